@@ -1,0 +1,11 @@
+# Run as a script: fails when a file under FOLDER includes a project header outside the ALLOWED layers.
+string(REGEX REPLACE "\\|$" "" ALLOWED "${ALLOWED}")
+file(GLOB_RECURSE files "${FOLDER}/*.cpp" "${FOLDER}/*.hpp")
+foreach(file IN LISTS files)
+    file(STRINGS "${file}" includes REGEX "^#include (\"|<SDL)")
+    list(FILTER includes EXCLUDE REGEX "^#include \"(${ALLOWED})/")
+    if(includes)
+        message(FATAL_ERROR "${file}: ${includes}\nThis layer may include only ${ALLOWED}, by their path from src/.")
+    endif()
+endforeach()
+file(TOUCH "${STAMP}")

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "runtime/core/Object.hpp"
+
+#include <pugixml.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace glisk {
+
+/// An XML document; its nodes are valid while it lives. A bare "&" is text, and no entity or DTD is expanded.
+class XmlDocument : public Object
+{
+public:
+    static constexpr std::size_t MAX_BYTES = 8 << 20;
+    static constexpr int MAX_DEPTH = 100;
+
+    /// A text with nothing but a declaration, comments and blanks is the empty document. Throws Error,
+    /// naming the line, when the text is not well-formed, too large or too deep.
+    static Ref<XmlDocument> parse(std::string_view text);
+
+    /// The document element; a null node in the empty document.
+    pugi::xml_node root() const { return m_document.document_element(); }
+    /// Starts the document afresh.
+    pugi::xml_node setRoot(const char* name);
+
+    /// One element a line, two spaces a level, no declaration and no final line end.
+    std::string toString() const;
+
+private:
+    pugi::xml_document m_document;
+};
+
+} // namespace glisk

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace glisk::url {
+
+/// Percent-encodes all but letters, digits and "-._~", which makes any text safe as one part of an address.
+std::string encode(std::string_view text);
+/// A malformed escape stays as it is, and so does "+".
+std::string decode(std::string_view text);
+
+/// In lower case, without its colon; empty for a relative address or a path.
+std::string scheme(std::string_view address);
+/// The host of an http or https address, in lower case; empty for any other, and for a malformed one.
+std::string host(std::string_view address);
+
+/// Whether it is a well-formed http or https address.
+bool isHttp(std::string_view address);
+/// Whether it is an http or https address of this machine.
+bool isLoopback(std::string_view address);
+
+/// The address as a log may show it: without its credentials, query and fragment.
+std::string forLog(std::string_view address);
+
+} // namespace glisk::url

@@ -10,9 +10,9 @@ from looks import AIR, RIDE
 
 ART = Path(__file__).resolve().parents[2] / "assets/art"
 
-HERO = but(AIR, hip_x=-6, hip_y=-1, lean=2, nod=-8, twist=24, board_x=-2, board_y=31, pitch=10, edge=44,
-           rear_aim=140, rear_elbow=1, rear_grab=1, lead_aim=-28, lead_reach=1, flip=-30, scarf=-6)
-CRASH = but(RIDE, hip_x=-10, hip_y=20, lean=-22, nod=14, board_x=32, board_y=-4, pitch=-84, edge=10,
+HERO = but(AIR, hip_x=-6, hip_y=1, lean=-3, nod=2, twist=24, board_x=-2, board_y=30, pitch=20, edge=44,
+           rear_aim=140, rear_elbow=1, rear_grab=1, rear_grip=-36, lead_aim=-16, lead_reach=1, flip=-34, scarf=-6)
+CRASH = but(RIDE, hip_x=-10, hip_y=20, lean=-22, nod=14, board_x=26, board_y=-8, pitch=-96, edge=10,
             lead_aim=5, lead_reach=0.8, rear_aim=128, rear_reach=1, scarf=-25)
 WOBBLE = but(RIDE, hip_x=-18, hip_y=3, lean=-34, nod=12, pitch=-20, lead_aim=-30, lead_reach=1, rear_aim=190, rear_elbow=-1)
 CHEER = but(RIDE, hip_y=-6, lean=-4, nod=-14, twist=30, gaze=40, lead_aim=-52, lead_reach=0.95, rear_aim=125, rear_reach=0.7)
@@ -22,10 +22,10 @@ ICON = """<linearGradient id="sky" x2="0" y2="1"><stop stop-color="#1F6FD1"/><st
 <g clip-path="url(#tile)">
 <rect width="256" height="256" fill="url(#sky)"/>
 <circle cx="128" cy="120" r="98" fill="#FFFFFF" opacity=".16"/>
-<path d="M60 256 132 204 154 216 206 160 256 210V256Z" fill="#FFFFFF"/>
-<path d="M206 160 198 192 212 206 196 256H60L132 204 154 216Z" fill="#A5C6EE"/>
-<path d="M0 190Q110 226 200 256H0Z" fill="#FFFFFF"/>
-<g transform="translate(130 122) scale(1.78)">
+<path d="M60 256 132 204 154 216 206 160 256 210V256Z" fill="#DDF2FF"/>
+<path d="M206 160 198 192 212 206 196 256H60L132 204 154 216Z" fill="#5F88BF"/>
+<path d="M0 190Q110 226 200 256H0Z" fill="#DDF2FF"/>
+<g transform="translate(134 134) scale(1.58)">
 {rider}
 </g>
 </g>"""
@@ -60,7 +60,7 @@ def write(name, box, content):
 def main():
     box = "-100 -84 180 164"
     write("menus/riderAir.svg", box, rider(HERO))
-    write("menus/riderCrash.svg", box, rider(CRASH, True, "dazed"))
+    write("menus/riderCrash.svg", box, rider(but(CRASH, lift=-9), True, "dazed"))
     write("menus/riderWobble.svg", box, rider(WOBBLE, True, "shout"))
     write("menus/riderCheer.svg", box, rider(CHEER, True))
     write("icon.svg", "0 0 256 256", ICON.format(rider=rider(HERO)))

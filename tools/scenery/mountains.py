@@ -92,8 +92,8 @@ def peaks():
     snow, rock = ("url(#snow)", "url(#snowShade)"), ("url(#rock)", "url(#rockShade)")
     return document((-OVERLAP, 96, TILE + 2 * OVERLAP, 350), [
         fading("far", 180, 340, "#F0F8FF", "#C3E0F8"), fading("farShade", 180, 340, "#A9CCF0", "#B9DAF6"),
-        fading("snow", 170, 400, "#FFFFFF", "#E2F1FD"), fading("snowShade", 110, 400, "#A5C6EE", "#BBD8F4"),
-        fading("rock", 220, 400, "#83A8DA", "#C6E1F8"), fading("rockShade", 200, 410, "#4F79B8", "#B4D4F2"),
+        fading("snow", 170, 400, "#FFFFFF", "#E2F1FD"), fading("snowShade", 110, 400, "#A3C9F4", "#BBDCF8"),
+        fading("rock", 220, 400, "#84B0E6", "#C6E4FB"), fading("rockShade", 200, 410, "#4577C0", "#AED5F6"),
         tiled("farRange", [peak(f"far{i}", 40 + i, x, y, 350, l, r, ("url(#far)", "url(#farShade)"))
                            for i, (x, y, l, r) in enumerate(far)]),
         tiled("nearRange", [peak(f"near{i}", seed, x, y, 390, l, r, snow, rock) for i, (seed, x, y, l, r) in enumerate(near)]),
@@ -157,7 +157,7 @@ def valley():
     village = [("chalet", 572, 16, 0.8), ("chapel", 622, 22, 0.95), ("chalet", 662, 24, 0.85), ("chalet", 590, 36, 1),
                ("chalet", 640, 44, 1.1), ("chalet", 700, 38, 0.9), ("chalet", 215, 26, 0.9)]
     return document((-OVERLAP, 316, TILE + 2 * OVERLAP, BOTTOM - 316), [
-        fading("back", 345, 420, "#7FA9DC", "#B7D6F3"), fading("middle", 385, 450, "#4F7FBA", "#8DB6E2"),
+        fading("back", 345, 420, "#74A7E0", "#B4D8F6"), fading("middle", 385, 450, "#3F7AB8", "#86B8E6"),
         fading("meadow", 420, 520, "#E4F3FF", "#A5CDF3"), fading("front", 490, 580, "#D3EAFD", "#9BC5F0"),
         defs([group(pines.small("#3F7F98", "#33678C", "#D5E8F9"), id="farPine"),
               group(pines.small("#24716F", "#1A5560", "#EAF5FE"), id="pine"), chalet(), chapel()]),

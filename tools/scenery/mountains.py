@@ -155,7 +155,7 @@ def valley():
     meadow = rolling(432, (1, 9, 0.6), (2, 7, 4.6))
     front = rolling(505, (1, 12, 3.4), (2, 9, 1.2))
     village = [("chalet", 572, 16, 0.8), ("chapel", 622, 22, 0.95), ("chalet", 662, 24, 0.85), ("chalet", 590, 36, 1),
-               ("chalet", 640, 44, 1.1), ("chalet", 700, 38, 0.9), ("chalet", 215, 26, 0.9)]
+               ("chalet", 640, 44, 1.1), ("chalet", 700, 38, 0.9)]
     return document((-OVERLAP, 316, TILE + 2 * OVERLAP, BOTTOM - 316), [
         fading("back", 345, 420, "#74A7E0", "#B4D8F6"), fading("middle", 385, 450, "#3F7AB8", "#86B8E6"),
         fading("meadow", 420, 520, "#E4F3FF", "#A5CDF3"), fading("front", 490, 580, "#D3EAFD", "#9BC5F0"),

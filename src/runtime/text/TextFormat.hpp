@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace glisk {
@@ -13,6 +14,12 @@ enum class TextAlign
     Right,
     Justify
 };
+
+/// "left", "center", "right" or "justify" in any letter case; anything else is Left.
+TextAlign textAlignNamed(std::string_view name);
+std::string_view textAlignName(TextAlign align);
+/// The share of a line's spare room that lies before it.
+double alignmentShare(TextAlign align);
 
 /// How a field's text looks. Sizes are pixels, colours 0xRRGGBB unless named ARGB.
 struct TextFormat

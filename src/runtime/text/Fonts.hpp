@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct _PangoContext;
+
+namespace glisk {
+
+class FontFile;
+
+/// The fonts of the running application: Dosis, those it registers, and DejaVu Sans for whatever they lack.
+/// Reach it with runtime().state<Fonts>().
+class Fonts
+{
+public:
+    static constexpr std::string_view FALLBACK_FAMILY = "DejaVu Sans";
+
+    Fonts();
+    ~Fonts();
+
+    /// Makes the font available under its name to texts laid out from now on, in place of an earlier font
+    /// of that name. Throws Error when the bytes are not a font.
+    void registerFont(const FontFile& font);
+    bool isRegistered(std::string_view name) const;
+
+private:
+    friend class TextLayout;
+    struct State;
+
+    _PangoContext* context() const;
+    /// The families to ask Pango for, best first.
+    std::string familiesFor(const std::string& name);
+    /// Answers whether there are more fonts than before.
+    bool loadFallback();
+
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace glisk

@@ -31,6 +31,8 @@ protected:
     Rect contentBounds(const Matrix& matrix) const override;
 
 private:
+    friend class BitmapData;
+
     Ref<BitmapData> m_data;
     PixelSnapping m_snapping;
     bool m_smoothing;

@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace glisk {
 
+class Bitmap;
 class DisplayObject;
+class Surface;
 
 /// A pixel buffer. Colours are 0xAARRGGBB, not premultiplied.
 class BitmapData : public Object
@@ -18,6 +21,7 @@ class BitmapData : public Object
 public:
     /// Throws Error when a side is below 1 or the buffer would be too large.
     BitmapData(int width, int height, bool transparent = true, std::uint32_t fill = 0xFFFFFFFF);
+    explicit BitmapData(Surface&& pixels);
     ~BitmapData() override;
 
     /// Reads a PNG or JPEG. Throws Error for anything else, and for one that is damaged or too large.
@@ -35,7 +39,8 @@ public:
     void fillRect(const Rect& area, std::uint32_t argb);
 
     /// Draws the object's content and descendants. Its own transform, colour, filters and visibility are
-    /// replaced by the arguments.
+    /// replaced by the arguments. Everything lies exactly where the matrix puts it, except that the stage is
+    /// drawn as on the screen, with upright drawings on whole pixels.
     void draw(const DisplayObject& source, const Matrix& matrix = {}, const ColorTransform& color = {});
     void draw(const BitmapData& source, const Matrix& matrix = {}, bool smoothing = false);
     void applyFilter(const Filter& filter);
@@ -49,9 +54,16 @@ public:
     /// Frees the pixels. The buffer is then 0 x 0, and a bitmap that still shows it draws nothing.
     void dispose();
 
+    const Surface& surface() const { return *m_surface; }
+
 private:
-    struct Pixels;
-    std::unique_ptr<Pixels> m_pixels;
+    friend class Bitmap;
+
+    void changed();
+
+    std::unique_ptr<Surface> m_surface;
+    /// The bitmaps that show it. Each owns the buffer, and takes itself off this list.
+    std::vector<Bitmap*> m_viewers;
 };
 
 } // namespace glisk

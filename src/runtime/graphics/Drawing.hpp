@@ -23,6 +23,8 @@ public:
 
     /// Nothing is painted outside these.
     virtual Rect bounds() const = 0;
+    /// The 0xAARRGGBB of a drawing that fills its bounds with one colour, and so needs no pixels kept.
+    virtual std::optional<std::uint32_t> flatColor() const { return std::nullopt; }
     /// Paints in local coordinates.
     virtual void render(_cairo* context) const = 0;
 };

@@ -7,13 +7,15 @@
 
 namespace glisk {
 
-/// Opaque pixels that someone else owns, 0x00RRGGBB each.
+/// Opaque pixels that someone else owns, 0xRRGGBB each; the top byte means nothing.
 struct FrameBuffer
 {
     std::uint32_t* pixels;
     int width;
     int height;
     int strideBytes;
+
+    bool operator==(const FrameBuffer&) const = default;
 };
 
 /// Draws the running application's stage, and the overlay above it, for a window or a screenshot.
@@ -25,6 +27,7 @@ public:
 
     /// Draws the screen through `screenToTarget`, black around it. When nothing has changed since the
     /// last call with the same target and matrix it draws nothing and returns false.
+    /// What changed its scale since the last frame may be slightly soft; the next call sharpens it.
     bool render(const FrameBuffer& target, const Matrix& screenToTarget = {});
 
     /// Makes the next render() draw, for a target whose pixels were lost.

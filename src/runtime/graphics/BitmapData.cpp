@@ -1,0 +1,163 @@
+#include "runtime/graphics/BitmapData.hpp"
+
+#include "runtime/Runtime.hpp"
+#include "runtime/core/Error.hpp"
+#include "runtime/display/Bitmap.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/graphics/Effects.hpp"
+#include "runtime/graphics/ImageCodec.hpp"
+#include "runtime/graphics/Painter.hpp"
+#include "runtime/graphics/RasterCache.hpp"
+
+namespace glisk {
+
+namespace {
+
+constexpr int LONGEST_SIDE = 32767;
+constexpr std::int64_t MOST_PIXELS = 1 << 25;
+
+Pixel pixelFor(const Surface& surface, std::uint32_t argb)
+{
+    return surface.opaque() ? argb | OPAQUE_BLACK : premultiplied(argb);
+}
+
+void paint(Surface& target, const DisplayObject& source, const Matrix& matrix, double alpha)
+{
+    // The screen's pixels are at hand for a picture of the stage, and make it many times quicker.
+    const bool isScreen = Runtime::current() && &source == &runtime().stage();
+    Painter painter(target, {.cache = isScreen ? &runtime().state<RasterCache>() : nullptr});
+    painter.addContent(source, {matrix, target.box(), alpha});
+    painter.paint();
+}
+
+} // namespace
+
+BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fill)
+{
+    if (width < 1 || height < 1 || std::max(width, height) > LONGEST_SIDE ||
+        std::int64_t{width} * height > MOST_PIXELS)
+        throw Error("Cannot make a bitmap of {} x {} pixels", width, height);
+    m_surface = std::make_unique<Surface>(width, height);
+    m_surface->setOpaque(!transparent);
+    if (const Pixel color = pixelFor(*m_surface, fill))
+        m_surface->fill(m_surface->box(), color);
+}
+
+BitmapData::BitmapData(Surface&& pixels) : m_surface(std::make_unique<Surface>(std::move(pixels))) {}
+
+BitmapData::~BitmapData() = default;
+
+Ref<BitmapData> BitmapData::decode(std::string_view bytes)
+{
+    return make<BitmapData>(decodeImage(bytes));
+}
+
+std::string BitmapData::encodePng() const
+{
+    return encodePngImage(*m_surface);
+}
+
+int BitmapData::width() const
+{
+    return m_surface->width();
+}
+
+int BitmapData::height() const
+{
+    return m_surface->height();
+}
+
+Rect BitmapData::rect() const
+{
+    return m_surface->box().rect();
+}
+
+bool BitmapData::transparent() const
+{
+    return !m_surface->opaque();
+}
+
+std::uint32_t BitmapData::getPixel32(int x, int y) const
+{
+    return x >= 0 && y >= 0 && x < width() && y < height() ? unpremultiplied(m_surface->row(y)[x]) : 0;
+}
+
+void BitmapData::setPixel32(int x, int y, std::uint32_t argb)
+{
+    fillRect({1.0 * x, 1.0 * y, 1, 1}, argb);
+}
+
+void BitmapData::fillRect(const Rect& area, std::uint32_t argb)
+{
+    m_surface->fill(PixelBox::nearest(area), pixelFor(*m_surface, argb));
+    changed();
+}
+
+void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const ColorTransform& color)
+{
+    if (width() == 0 || !isDrawable(matrix))
+        return;
+    // Pixels cannot be read and written in one pass, which a source that shows this buffer would do.
+    if (color.changesColor() || !m_viewers.empty()) {
+        Surface layer(width(), height());
+        paint(layer, source, matrix, 1);
+        if (color != ColorTransform{})
+            applyEffect(layer, color);
+        m_surface->blend(layer, 0, 0, m_surface->box(), 1);
+    } else if (color.alphaMultiplier > 0) {
+        paint(*m_surface, source, matrix, std::min(color.alphaMultiplier, 1.0));
+    }
+    changed();
+}
+
+void BitmapData::draw(const BitmapData& source, const Matrix& matrix, bool smoothing)
+{
+    if (&source == this)
+        return draw(*clone(), matrix, smoothing);
+    if (width() == 0 || source.width() == 0 || !isDrawable(matrix))
+        return;
+    m_surface->resample(*source.m_surface, matrix, m_surface->box(), 1, smoothing, true);
+    changed();
+}
+
+void BitmapData::applyFilter(const Filter& filter)
+{
+    applyEffect(*m_surface, filter);
+    changed();
+}
+
+void BitmapData::colorTransform(const ColorTransform& color)
+{
+    applyEffect(*m_surface, color);
+    changed();
+}
+
+Rect BitmapData::visibleBounds() const
+{
+    return m_surface->visibleBox(m_surface->box()).rect();
+}
+
+bool BitmapData::samePixels(const BitmapData& other) const
+{
+    return m_surface->box() == other.m_surface->box() &&
+           std::equal(m_surface->row(0), m_surface->row(height()), other.m_surface->row(0));
+}
+
+Ref<BitmapData> BitmapData::clone() const
+{
+    return make<BitmapData>(Surface(*m_surface, m_surface->box()));
+}
+
+void BitmapData::dispose()
+{
+    *m_surface = Surface(0, 0);
+    changed();
+}
+
+void BitmapData::changed()
+{
+    for (Bitmap* viewer : m_viewers)
+        viewer->invalidate();
+}
+
+} // namespace glisk

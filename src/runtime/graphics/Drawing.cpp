@@ -1,0 +1,82 @@
+#include "runtime/graphics/Drawing.hpp"
+
+#include "runtime/core/Log.hpp"
+
+#include <librsvg/rsvg.h>
+
+#include <utility>
+
+namespace glisk {
+
+namespace {
+
+class SvgDrawing final : public Drawing
+{
+public:
+    SvgDrawing(std::string document, const Rect& bounds, std::string origin)
+        : m_document(std::move(document)), m_bounds(bounds), m_origin(std::move(origin))
+    {}
+
+    Rect bounds() const override { return m_bounds; }
+
+    void render(cairo_t* context) const override
+    {
+        GError* error = nullptr;
+        if (!m_document.empty()) {
+            // With no base address, librsvg refuses every reference to another file.
+            const std::string document = std::exchange(m_document, {});
+            m_handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()),
+                                                     document.size(), &error));
+        }
+        const RsvgRectangle viewport{m_bounds.x, m_bounds.y, m_bounds.width, m_bounds.height};
+        if (m_handle)
+            rsvg_handle_render_document(m_handle.get(), context, &viewport, &error);
+        if (error) {
+            if (!std::exchange(m_reported, true))
+                Log::error("{}: cannot draw the SVG: {}", m_origin, error->message);
+            g_error_free(error);
+        }
+    }
+
+private:
+    mutable std::string m_document;
+    mutable std::unique_ptr<RsvgHandle, void (*)(void*)> m_handle{nullptr, g_object_unref};
+    mutable bool m_reported = false;
+    Rect m_bounds;
+    std::string m_origin;
+};
+
+class RectangleDrawing final : public Drawing
+{
+public:
+    RectangleDrawing(const Rect& rect, std::uint32_t argb) : m_rect(rect), m_color(argb) {}
+
+    Rect bounds() const override { return m_rect; }
+    std::optional<std::uint32_t> flatColor() const override { return m_color; }
+
+    void render(cairo_t* context) const override
+    {
+        const auto channel = [this](int shift) { return (m_color >> shift & 0xFF) / 255.0; };
+        cairo_set_source_rgba(context, channel(16), channel(8), channel(0), channel(24));
+        cairo_rectangle(context, m_rect.x, m_rect.y, m_rect.width, m_rect.height);
+        cairo_fill(context);
+    }
+
+private:
+    Rect m_rect;
+    std::uint32_t m_color;
+};
+
+} // namespace
+
+Ref<const Drawing> Drawing::svg(std::string document, const Rect& bounds, std::string origin)
+{
+    return std::make_shared<SvgDrawing>(std::move(document), bounds, std::move(origin));
+}
+
+Ref<const Drawing> Drawing::rectangle(const Rect& rect, std::uint32_t argb)
+{
+    return std::make_shared<RectangleDrawing>(rect, argb);
+}
+
+} // namespace glisk

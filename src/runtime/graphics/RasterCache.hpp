@@ -1,0 +1,96 @@
+#pragma once
+
+#include "runtime/display/DisplayObject.hpp"
+#include "runtime/graphics/TiledRaster.hpp"
+
+#include <list>
+
+namespace glisk {
+
+/// A drawing's pixels in one piece, to be turned and scaled.
+struct Stamp
+{
+    Surface pixels;
+    Matrix toDrawing;
+};
+
+/// An object's pixels after its effects.
+struct Layer
+{
+    /// All that the pixels depend on, but for the matrix.
+    struct Recipe
+    {
+        std::uint64_t revision;
+        std::vector<Filter> filters;
+        ColorTransform color;
+        Rect clip;
+        double cornerRadius;
+
+        bool operator==(const Recipe&) const = default;
+    };
+
+    Recipe recipe;
+    Matrix matrix;
+    /// Where the pixels lay under that matrix.
+    PixelBox box;
+    Surface pixels;
+    /// False when it holds something that was only approximated.
+    bool sharp = true;
+    /// False when part of the object was out of view and left out.
+    bool whole = true;
+};
+
+/// The pixels kept for the screen. What was used longest ago goes first when they outgrow their budget.
+class RasterCache
+{
+public:
+    /// Has every tile that shows within the clip, until endFrame().
+    const TiledRaster& tiles(const Drawing& drawing, const Matrix& matrix, const PixelBox& clip);
+    Ref<const Stamp> stamp(const Drawing& drawing, const Matrix& matrix);
+
+    /// Whether the drawing was on the last frame, but never at this scale and angle. Tiles made for it now
+    /// would most likely serve one frame only.
+    bool isChanging(const Drawing& drawing, const Matrix& matrix);
+
+    /// The place of the object's layer, which is null at first.
+    Ref<Layer>& layer(const DisplayObject& object);
+
+    /// Drops what belongs to the dead and what exceeds the budget, but nothing that this frame used.
+    void endFrame(std::size_t budgetBytes);
+    std::size_t bytes() const;
+
+private:
+    struct KeptStamp
+    {
+        Ref<const Stamp> stamp;
+        Point scale;
+        std::int64_t lastUse;
+    };
+
+    struct DrawingEntry
+    {
+        Weak<const Drawing> owner;
+        std::list<TiledRaster> rasters;
+        std::vector<KeptStamp> stamps;
+        std::vector<Matrix> shown;
+        std::vector<Matrix> shownBefore;
+    };
+
+    struct LayerEntry
+    {
+        Weak<const Object> owner;
+        Ref<Layer> layer;
+        std::int64_t lastUse = 0;
+    };
+
+    DrawingEntry& entryOf(const Drawing& drawing);
+    /// The first frame whose pixels still fit the budget, together with those of all later frames.
+    std::int64_t oldestAffordableFrame(std::size_t budgetBytes) const;
+    void dropUnusedSince(std::int64_t frame);
+
+    std::unordered_map<const Drawing*, DrawingEntry> m_drawings;
+    std::unordered_map<const DisplayObject*, LayerEntry> m_layers;
+    std::int64_t m_frame = 0;
+};
+
+} // namespace glisk

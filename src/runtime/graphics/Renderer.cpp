@@ -1,0 +1,96 @@
+#include "runtime/graphics/Renderer.hpp"
+
+#include "runtime/Runtime.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/graphics/Painter.hpp"
+#include "runtime/graphics/RasterCache.hpp"
+
+namespace glisk {
+
+namespace {
+
+constexpr Pixel WHITE = 0xFFFFFFFF;
+constexpr std::size_t LEAST_CACHE_BYTES = 12 << 20;
+/// The cache may hold this many times the pixels of the target.
+constexpr std::size_t CACHED_SCREENS = 3;
+/// Pictures further apart than this many frames are stills, not an animation.
+constexpr std::int64_t LONGEST_ANIMATION_GAP = 3;
+
+/// All that a picture depends on.
+struct Inputs
+{
+    FrameBuffer target;
+    Matrix screenToTarget;
+    Matrix stagePlace;
+    std::uint64_t stageRevision;
+    std::uint64_t overlayRevision;
+
+    bool operator==(const Inputs&) const = default;
+};
+
+Painter::View viewOf(const Stage& stage, const Matrix& screenToTarget, const PixelBox& clip)
+{
+    const Matrix matrix = Matrix::translation(stage.x(), stage.y()).then(screenToTarget);
+    const Rect area{0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()};
+    return {matrix, PixelBox::nearest(matrix.apply(area)).intersection(clip)};
+}
+
+void fillAround(Surface& surface, const PixelBox& inside, Pixel color)
+{
+    surface.fill({0, 0, surface.width(), inside.top}, color);
+    surface.fill({0, inside.top, inside.left, inside.bottom}, color);
+    surface.fill({inside.right, inside.top, surface.width(), inside.bottom}, color);
+    surface.fill({0, inside.bottom, surface.width(), surface.height()}, color);
+}
+
+} // namespace
+
+struct Renderer::State
+{
+    Weak<const Stage> stage;
+    Inputs inputs{};
+    std::int64_t frame = 0;
+    bool sharp = true;
+};
+
+Renderer::Renderer() : m_state(std::make_unique<State>()) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::render(const FrameBuffer& target, const Matrix& screenToTarget)
+{
+    const Stage& stage = runtime().stage();
+    const Stage& overlay = runtime().overlay();
+    const Inputs inputs{target, screenToTarget, stage.matrix(), stage.revision(), overlay.revision()};
+    const bool continues = m_state->stage.lock().get() == &stage;
+    const std::int64_t gap = runtime().frame() - std::exchange(m_state->frame, runtime().frame());
+    if (continues && m_state->sharp && inputs == m_state->inputs)
+        return false;
+
+    Surface surface(target);
+    auto& cache = runtime().state<RasterCache>();
+    const bool animating = continues && gap <= LONGEST_ANIMATION_GAP && inputs != m_state->inputs;
+    const Painter::Options options{&cache, std::hypot(screenToTarget.a, screenToTarget.b), animating};
+    const Painter::View stageView = viewOf(stage, screenToTarget, surface.box());
+    fillAround(surface, stageView.clip, OPAQUE_BLACK);
+
+    Painter painter(surface, options);
+    painter.addColor(stageView.clip, WHITE);
+    painter.addContent(stage, stageView);
+    painter.paint();
+    painter.addContent(overlay, viewOf(overlay, screenToTarget, surface.box()));
+    painter.paint();
+    cache.endFrame(std::max(LEAST_CACHE_BYTES, CACHED_SCREENS * surface.bytes()));
+
+    m_state->stage = ref(&runtime().stage());
+    m_state->inputs = inputs;
+    m_state->sharp = painter.isSharp();
+    return true;
+}
+
+void Renderer::invalidate()
+{
+    m_state->stage.reset();
+}
+
+} // namespace glisk

@@ -1,12 +1,46 @@
 #include "framework/FrameworkClasses.hpp"
 
+#include "framework/gui/ModuleContentNx.hpp"
+#include "framework/gui/PopUpContentInterS.hpp"
+#include "framework/gui/PopUpContentNx.hpp"
+#include "framework/gui/UIButton.hpp"
+#include "framework/gui/UIButtonMobile.hpp"
+#include "framework/gui/UIButtonSelected.hpp"
+#include "framework/gui/UIContener.hpp"
+#include "framework/gui/UIInteractiveState.hpp"
+#include "framework/gui/UISimpleStateContener.hpp"
+#include "framework/gui/UIStateContener.hpp"
+#include "framework/gui/UITransitionState.hpp"
+#include "framework/shell/Menu.hpp"
+#include "framework/templates/Invisible.hpp"
+#include "framework/templates/SpriteBidon.hpp"
+#include "framework/templates/VornComponent.hpp"
+#include "framework/templates/VornMovieClip.hpp"
+#include "framework/templates/VornSprite.hpp"
 #include "runtime/library/ClassScope.hpp"
 
 namespace glisk {
 
-void defineFrameworkClasses([[maybe_unused]] ClassScope& scope)
+void defineFrameworkClasses(ClassScope& scope)
 {
     // In alphabetical order.
+    scope.define<Invisible>("net.tarvik.templates.Invisible");
+    scope.define<Menu>("net.tarvik.templates.Menu");
+    scope.define<ModuleContentNx>("net.tarvik.gui.ModuleContentNx");
+    scope.define<PopUpContentInterS>("net.tarvik.gui.PopUpContentInterS");
+    scope.define<PopUpContentNx>("net.tarvik.gui.PopUpContentNx");
+    scope.define<SpriteBidon>("net.tarvik.templates.SpriteBidon");
+    scope.define<UIButton>("net.tarvik.gui.UIButton");
+    scope.define<UIButtonMobile>("net.tarvik.gui.UIButtonMobile");
+    scope.define<UIButtonSelected>("net.tarvik.gui.UIButtonSelected");
+    scope.define<UIContener>("net.tarvik.gui.UIContener");
+    scope.define<UIInteractiveState>("net.tarvik.gui.UIInteractiveState");
+    scope.define<UISimpleStateContener>("net.tarvik.gui.UISimpleStateContener");
+    scope.define<UIStateContener>("net.tarvik.gui.UIStateContener");
+    scope.define<UITransitionState>("net.tarvik.gui.UITransitionState");
+    scope.define<VornComponent>("net.tarvik.templates.VornComponent");
+    scope.define<VornMovieClip>("net.tarvik.templates.VornMovieClip");
+    scope.define<VornSprite>("net.tarvik.templates.VornSprite");
 }
 
 } // namespace glisk

@@ -1,5 +1,7 @@
 #include "local/StandIns.hpp"
 
+#include "local/LocalAnalytics.hpp"
+#include "local/LocalLinks.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/outside/OutsideServices.hpp"
 
@@ -7,7 +9,10 @@ namespace glisk {
 
 void provideStandIns([[maybe_unused]] const std::string& player)
 {
-    [[maybe_unused]] OutsideServices& outside = runtime().outside();
+    OutsideServices& outside = runtime().outside();
+    outside.provide<Flurry>(make<LocalFlurry>());
+    outside.provide<GoogleAnalytics>(make<LocalAnalytics>());
+    outside.provide<Links>(make<LocalLinks>());
 }
 
 } // namespace glisk

@@ -13,8 +13,9 @@ class ClassScope;
 class DisplayObject;
 class ErrorEvent;
 class LoaderView;
-class Transfer;
 class XmlDocument;
+struct RegistryEntry;
+struct Response;
 
 /// An instance is a queue that fetches texts, symbol libraries and pictures one at a time and reports with
 /// VornLoaderEvent. The class holds the registry in which every finished or registered file is found.
@@ -108,11 +109,16 @@ protected:
 private:
     struct File;
 
+    /// Lets the runtime read the folder that the settings give for a file, when it is on this machine.
+    static void allowConfiguredFolder(std::string_view name, std::string_view tagPath);
+
     bool add(File file);
+    void setRunning(bool running);
     void loadNext();
-    void fetch(File& file);
+    void fetch(std::unique_ptr<File> next);
+    void onTextResponse(const Response& response);
     void onDisplayLoaded();
-    void finishFile(Value content, std::size_t bytes);
+    void finishFile(RegistryEntry entry);
     void finishQueue();
     void retryOrSkip(std::unique_ptr<File> file);
     void reportProgress();
@@ -122,6 +128,7 @@ private:
     std::vector<std::string> m_filesLoadedNames;
     bool m_version;
     bool m_status = false;
+    bool m_running = false;
     int m_loadingInd = -1;
     int m_nbFiles = 0;
     double m_totalLoaded = 0;

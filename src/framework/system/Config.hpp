@@ -7,7 +7,7 @@ namespace glisk {
 class Event;
 class Stage;
 
-/// The settings that have a fixed type. A text without a default counts as unset while it is empty.
+/// The settings that have a fixed type. Read by name, an empty text or list is unset.
 struct ConfigFields
 {
     /// Replaced from the package descriptor by the first ConfigLoader.
@@ -45,10 +45,8 @@ struct ConfigFields
 class ReleaseOutsideListener
 {
 public:
+    virtual ~ReleaseOutsideListener() = default;
     virtual void onReleaseOutside(const Event& event) = 0;
-
-protected:
-    ~ReleaseOutsideListener() = default;
 };
 
 /// The application's settings: typed fields and any number of named keys, in one name space.

@@ -11,14 +11,18 @@ public:
     /// There is one store for each name. One that cannot be read is set aside and starts empty.
     static Ref<KeyValueStore> open(const std::string& name);
 
+    /// Use open().
     explicit KeyValueStore(const std::string& name);
 
     /// The root map.
     Value& data() { return m_data; }
-    /// Does nothing when nothing has changed.
+    /// Returns once it is on disk. Does nothing when nothing has changed.
     void flush();
     /// Drops every value, on disk too.
     void clear();
+
+protected:
+    void construct() override;
 
 private:
     std::string m_file;

@@ -28,6 +28,8 @@ public:
     /// file. On a real clock the wait for the disk is taken off the frame: every other operation, and the
     /// end of the run, finishes pending writes first.
     void write(std::string_view name, std::string bytes);
+    /// The same, waiting for the disk. False after a failure.
+    bool writeNow(std::string_view name, std::string_view bytes);
 
     void remove(std::string_view name);
     /// Logs why a file is of no use, and keeps it beside its place under a name that is not taken.

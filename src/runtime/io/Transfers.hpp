@@ -40,6 +40,8 @@ private:
     void begin(Job& job, Request request);
     std::string readLocal(std::string_view address) const;
     void pollNetwork();
+    void awaitLoopback();
+    static void deliver(Job& job);
 
     std::vector<std::string> m_folders;
     std::vector<std::pair<std::string, std::function<std::string()>>> m_routes;

@@ -7,6 +7,8 @@ namespace glisk::url {
 
 /// Percent-encodes all but letters, digits and "-._~", which makes any text safe as one part of an address.
 std::string encode(std::string_view text);
+/// Percent-encodes only what no address may hold, such as blanks, quotes and control characters.
+std::string escapeUnsafe(std::string_view address);
 /// A malformed escape stays as it is, and so does "+".
 std::string decode(std::string_view text);
 

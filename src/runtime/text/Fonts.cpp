@@ -2,7 +2,6 @@
 
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
-#include "runtime/library/FontFile.hpp"
 #include "runtime/text/Owned.hpp"
 
 #include <fontconfig/fontconfig.h>
@@ -117,9 +116,9 @@ Fonts::Fonts() : m_state(std::make_unique<State>())
 
 Fonts::~Fonts() = default;
 
-void Fonts::registerFont(const FontFile& font)
+void Fonts::registerFont(const std::string& name, std::string_view bytes)
 {
-    auto file = std::make_unique<TemporaryFile>(font.bytes);
+    auto file = std::make_unique<TemporaryFile>(bytes);
     FcConfig* config = m_state->config.get();
     const auto count = [config] {
         const FcFontSet* set = FcConfigGetFonts(config, FcSetApplication);
@@ -128,7 +127,7 @@ void Fonts::registerFont(const FontFile& font)
     const int before = count();
     FcConfigAppFontAddFile(config, fcText(file->path()));
     if (count() == before)
-        throw Error("The font {} cannot be read", font.name);
+        throw Error("The font {} cannot be read", name);
 
     const std::string family = fmt::format("registered-{}-font", m_state->files.size());
     for (int i = before; i < count(); ++i) {
@@ -137,7 +136,7 @@ void Fonts::registerFont(const FontFile& font)
         FcPatternAddString(face, FC_FAMILY, fcText(family.c_str()));
     }
     m_state->files.push_back(std::move(file));
-    m_state->families[font.name] = family;
+    m_state->families[name] = family;
     m_state->announceChange();
 }
 

@@ -8,8 +8,6 @@ struct _PangoContext;
 
 namespace glisk {
 
-class FontFile;
-
 /// The fonts of the running application: Dosis, those it registers, and DejaVu Sans for whatever they lack.
 /// Reach it with runtime().state<Fonts>().
 class Fonts
@@ -20,9 +18,9 @@ public:
     Fonts();
     ~Fonts();
 
-    /// Makes the font available under its name to texts laid out from now on, in place of an earlier font
+    /// Makes the font available under that name to texts laid out from now on, in place of an earlier font
     /// of that name. Throws Error when the bytes are not a font.
-    void registerFont(const FontFile& font);
+    void registerFont(const std::string& name, std::string_view bytes);
     bool isRegistered(std::string_view name) const;
 
 private:

@@ -11,12 +11,15 @@
 #include "framework/gui/UISimpleStateContener.hpp"
 #include "framework/gui/UIStateContener.hpp"
 #include "framework/gui/UITransitionState.hpp"
+#include "framework/lang/ExtendedLocale.hpp"
 #include "framework/shell/Menu.hpp"
 #include "framework/templates/Invisible.hpp"
 #include "framework/templates/SpriteBidon.hpp"
 #include "framework/templates/VornComponent.hpp"
 #include "framework/templates/VornMovieClip.hpp"
 #include "framework/templates/VornSprite.hpp"
+#include "framework/text/ExtendedTextField.hpp"
+#include "framework/text/FontManager.hpp"
 #include "runtime/library/ClassScope.hpp"
 
 namespace glisk {
@@ -24,6 +27,9 @@ namespace glisk {
 void defineFrameworkClasses(ClassScope& scope)
 {
     // In alphabetical order.
+    scope.define<ExtendedLocale>("net.tarvik.lang.ExtendedLocale");
+    scope.define<ExtendedTextField>("net.tarvik.text.ExtendedTextField");
+    scope.define<FontManager>("net.tarvik.text.FontManager");
     scope.define<Invisible>("net.tarvik.templates.Invisible");
     scope.define<Menu>("net.tarvik.templates.Menu");
     scope.define<ModuleContentNx>("net.tarvik.gui.ModuleContentNx");

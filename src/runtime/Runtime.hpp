@@ -30,7 +30,7 @@ struct RuntimeSettings
     Value launchParameters = Value::map();
     std::string dataDir;
     std::uint64_t seed = 1;
-    /// Every "*.symbols" file among them is loaded into the application's class scope.
+    /// Every library under symbols/ among them is loaded into the application's class scope.
     std::vector<EmbeddedFile> assets;
 };
 

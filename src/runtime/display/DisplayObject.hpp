@@ -135,7 +135,8 @@ private:
     std::uint64_t m_revision = 0;
     bool m_visible = true;
     bool m_mouseEnabled = true;
-    bool m_leaving = false;
+    /// Whether the last stage event it was sent is "added".
+    bool m_announced = false;
 };
 
 } // namespace glisk

@@ -20,6 +20,9 @@ public:
     /// naming the line, when the text is not well-formed, too large or too deep.
     static Ref<XmlDocument> parse(std::string_view text);
 
+    /// The line, from 1, of a byte offset such as xml_node::offset_debug() gives.
+    static int lineAt(std::string_view text, std::ptrdiff_t offset);
+
     /// The document element; a null node in the empty document.
     pugi::xml_node root() const { return m_document.document_element(); }
     /// Starts the document afresh.

@@ -1,0 +1,7 @@
+#include "runtime/events/Event.hpp"
+
+namespace glisk {
+
+Event::~Event() = default;
+
+} // namespace glisk

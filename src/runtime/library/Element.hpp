@@ -1,0 +1,52 @@
+#pragma once
+
+#include "runtime/core/Error.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glisk {
+
+/// A library file, kept so that errors can name a line.
+struct LibrarySource
+{
+    std::string file;
+    std::string text;
+};
+
+/// A library's element with its templates expanded. Reading a faulty attribute throws an Error that
+/// names the file and line.
+struct Element
+{
+    /// "file:line"
+    std::string where() const;
+    [[noreturn]] void fail(std::string_view problem) const;
+
+    bool has(std::string_view name) const { return !string(name).empty(); }
+    /// Empty when not given.
+    const std::string& string(std::string_view name) const;
+    const std::string& required(std::string_view name) const;
+    double number(std::string_view name, double otherwise = 0) const;
+    int integer(std::string_view name, int otherwise) const;
+    bool flag(std::string_view name, bool otherwise = false) const;
+    /// Blank-separated numbers, of which there must be `least` to `most`; those left out are 0.
+    std::vector<double> numbers(std::string_view name, std::size_t least, std::size_t most) const;
+    /// "#RRGGBB" or "#RRGGBBAA" as 0xAARRGGBB, then `count` numbers.
+    std::pair<std::uint32_t, std::vector<double>> color(std::string_view name, std::size_t count = 0) const;
+
+    /// All the text directly inside.
+    std::string innerText() const;
+    /// The children, written out as XML.
+    std::string innerXml() const;
+
+    /// Empty for a run of text, which is then in `text`.
+    std::string tag;
+    std::string text;
+    std::vector<std::pair<std::string, std::string>> attributes;
+    std::vector<Element> children;
+    const LibrarySource* source = nullptr;
+    std::ptrdiff_t offset = 0;
+};
+
+} // namespace glisk

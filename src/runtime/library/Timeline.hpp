@@ -1,0 +1,80 @@
+#pragma once
+
+#include "runtime/core/Value.hpp"
+#include "runtime/display/MovieClip.hpp"
+#include "runtime/display/Property.hpp"
+#include "runtime/time/Easing.hpp"
+
+#include <limits>
+
+namespace glisk {
+
+/// The course of one property over the frames.
+struct Track
+{
+    struct Key
+    {
+        int frame;
+        double value;
+        Ease curve;
+    };
+
+    double valueAt(int frame) const;
+
+    Property property;
+    /// In frame order, and never empty.
+    std::vector<Key> keys;
+};
+
+/// One child of a symbol, as its library describes it.
+struct Placement
+{
+    bool existsAt(int frame) const { return frame >= from && frame <= to; }
+
+    std::function<Ref<DisplayObject>()> create;
+    std::string name;
+    int from = 1;
+    int to = std::numeric_limits<int>::max();
+    std::vector<Track> tracks;
+    std::vector<Filter> filters;
+    std::optional<ClipRect> clip;
+    std::optional<ColorTransform> tint;
+    Value::Map parameters;
+    bool visible = true;
+    bool pointer = true;
+    /// A group shows the frame that its parent shows.
+    bool isGroup = false;
+};
+
+struct FrameAction
+{
+    enum class Kind
+    {
+        Stop,
+        GoTo,
+        Call
+    };
+
+    Kind kind;
+    int frame;
+    int destination = 0;
+    std::string hook;
+};
+
+/// What all instances of a symbol share.
+struct Timeline
+{
+    bool stopsAt(int frame) const;
+
+    /// The file, line and symbol, for errors.
+    std::string origin;
+    int frames = 1;
+    /// Bottom to top.
+    std::vector<Placement> placements;
+    std::vector<FrameLabel> labels;
+    std::vector<FrameAction> actions;
+    /// Set while an instance gets its children, to catch a symbol that holds itself.
+    mutable bool building = false;
+};
+
+} // namespace glisk

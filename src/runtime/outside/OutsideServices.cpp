@@ -8,7 +8,7 @@ namespace glisk {
 void OutsideServices::record(std::string service, std::string call, Value args)
 {
     constexpr std::size_t MOST_KEPT = 1000;
-    Log::trace("{}.{} {}", service, call, toJson(args));
+    Log::trace("{}.{} {}", service, call, json::encode(args));
     if (m_calls.size() == MOST_KEPT)
         m_calls.erase(m_calls.begin());
     m_calls.push_back({std::move(service), std::move(call), std::move(args)});

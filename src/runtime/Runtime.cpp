@@ -74,6 +74,8 @@ Runtime::Runtime(RuntimeSettings settings, const Clock& clock)
     m_parts = std::make_unique<Parts>(std::move(settings), clock);
     running = this;
 
+    stage().setName("stage");
+    overlay().setName("overlay");
     stage().setY(m_parts->settings.bannerHeight);
     classes().define<Sprite>("Sprite");
     classes().define<MovieClip>("MovieClip");

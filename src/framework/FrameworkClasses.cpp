@@ -20,6 +20,8 @@
 #include "framework/templates/VornSprite.hpp"
 #include "framework/text/ExtendedTextField.hpp"
 #include "framework/text/FontManager.hpp"
+#include "framework/tools/SoundManager.hpp"
+#include "framework/tools/SoundManagerGetTimer.hpp"
 #include "runtime/library/ClassScope.hpp"
 
 namespace glisk {
@@ -35,6 +37,8 @@ void defineFrameworkClasses(ClassScope& scope)
     scope.define<ModuleContentNx>("net.tarvik.gui.ModuleContentNx");
     scope.define<PopUpContentInterS>("net.tarvik.gui.PopUpContentInterS");
     scope.define<PopUpContentNx>("net.tarvik.gui.PopUpContentNx");
+    scope.define<SoundManager>("net.tarvik.tools.SoundManager");
+    scope.define<SoundManagerGetTimer>("net.tarvik.tools.SoundManagerGetTimer");
     scope.define<SpriteBidon>("net.tarvik.templates.SpriteBidon");
     scope.define<UIButton>("net.tarvik.gui.UIButton");
     scope.define<UIButtonMobile>("net.tarvik.gui.UIButtonMobile");

@@ -112,6 +112,7 @@ Ref<SoundChannel> VornSoundGetTimer::play(double startTime, int loops, double vo
 {
     endSyncWatch();
     m_syncWith = ref(syncWith);
+    m_synched = false;
 
     Ref<SoundChannel> channel;
     mixer().atOneInstant([&] {

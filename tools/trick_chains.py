@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the ten dot chains (assets/symbols/tricks-chains.symbols), and refuses a layout that would play badly.
+"""Writes the ten dot chains (assets/symbols/tricksChains.symbols), and refuses a layout that would play badly.
 
 A chain is a smooth gesture through a few stage points, along which its dots are spread evenly. Every gesture starts
 left of the playing area's middle and ends right of it, so the pointer that finishes one trick is close to the next
@@ -11,7 +11,7 @@ import math
 import sys
 from pathlib import Path
 
-OUTPUT = Path(__file__).resolve().parents[1] / "assets/symbols/tricks-chains.symbols"
+OUTPUT = Path(__file__).resolve().parents[1] / "assets/symbols/tricksChains.symbols"
 OVERLAY_ORIGIN, OVERLAY_SCALE = (300, 225), 0.93
 
 # Stage pixels
@@ -142,7 +142,8 @@ def template(name, line, count):
         control = (2 * m - (p + q) / 2 for p, m, q in zip(a, middle, b))
         path += "Q{:g} {:g} {} {}".format(*control, *b)
         heading = math.atan2(b[1] - a[1], b[0] - a[0])
-        corners = ((middle[0] + 5 * math.cos(heading + turn), middle[1] + 5 * math.sin(heading + turn)) for turn in (-2, 0, 2))
+        angles = (heading - 2, heading, heading + 2)
+        corners = ((middle[0] + 5 * math.cos(angle), middle[1] + 5 * math.sin(angle)) for angle in angles)
         arrows += "M" + " ".join(f"{x:.1f} {y:.1f}" for x, y in corners)
     xs, ys = zip(*points)
     box = f"{min(xs) - 16} {min(ys) - 16} {max(xs) - min(xs) + 32} {max(ys) - min(ys) + 32}"

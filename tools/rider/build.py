@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the rider's timelines (assets/symbols/rider-*.symbols) and flipbooks from the poses in looks.py.
+"""Writes the rider's timelines (riderGround, riderSpins and riderStunts) and flipbooks from the poses in looks.py.
 
 Each look becomes a template, which rider.symbols uses once with the hat and once with the helmet.
 """
@@ -49,7 +49,8 @@ def swooshes(look, frame, figure):
         placement = at(centre, rotation=pose.flip, scaleX=size * mirror, scaleY=size, alpha=alpha)
         yield Part(f"ring {ring}", "swoosh", "swoosh-ring", placement)
     if look.arc:
-        yield Part("arc", "behind", "swoosh-arc", {"rotation": pose.flip - 25 * look.arc, "scaleX": look.arc, "alpha": alpha})
+        placement = {"rotation": pose.flip - 25 * look.arc, "scaleX": look.arc, "alpha": alpha}
+        yield Part("arc", "behind", "swoosh-arc", placement)
 
 
 def parts_at(look, frame):
@@ -90,8 +91,9 @@ def element(tag, subject, track, frames, content=()):
     for frame in range(first + 1, last + 1):
         previous = track[frame - 1]["rotation"]
         track[frame]["rotation"] = previous + (track[frame]["rotation"] - previous + 180) % 360 - 180
-    moving = [name for name in DEFAULTS if any(abs(p[name] - track[first][name]) > TOLERANCE[name] for p in track.values())]
-    fixed = [name for name in DEFAULTS if name not in moving and round(track[first][name], DECIMALS[name]) != DEFAULTS[name]]
+    start = track[first]
+    moving = [name for name in DEFAULTS if any(abs(p[name] - start[name]) > TOLERANCE[name] for p in track.values())]
+    fixed = [name for name in DEFAULTS if name not in moving and round(start[name], DECIMALS[name]) != DEFAULTS[name]]
     keyed = [first, *needed_keys(track, moving, first, last), last] if moving else []
     inner = [*(f'<key frame="{frame}"{attributes(track[frame], moving)}/>' for frame in keyed), *content]
     opening = f"<{tag}{subject}{lifetime(first, last, frames)}{attributes(track[first], fixed)}"
@@ -123,7 +125,9 @@ def timeline(look):
     for parts in joints.values():
         for run in runs(parts, lambda part: (part.layer, part.drawing)):
             part = run[min(run)]
-            tag, subject = ("clip", ' class="rider.Scarf"') if part.joint == "scarf" else ("shape", f' src="art/rider/{part.drawing}.svg"')
+            tag, subject = "shape", f' src="art/rider/{part.drawing}.svg"'
+            if part.joint == "scarf":
+                tag, subject = "clip", ' class="rider.Scarf"'
             layers[part.layer] += element(tag, subject, {frame: p.placement for frame, p in run.items()}, look.frames)
     return [line for lines in layers.values() for line in lines]
 
@@ -131,13 +135,14 @@ def timeline(look):
 def library(group):
     lines = ["<!-- Written by tools/rider/build.py from the poses in tools/rider/looks.py. -->", "<library>"]
     for look in group:
-        lines += [f'  <template name="rider-{look.name}" helmet="">', *("    " + line for line in timeline(look)), "  </template>"]
+        body = ("    " + line for line in timeline(look))
+        lines += [f'  <template name="rider-{look.name}" helmet="">', *body, "  </template>"]
     return "\n".join([*lines, "</library>", ""])
 
 
 def main():
-    for name, group in (("ground", looks.GROUND), ("spins", looks.SPINS), ("stunts", [looks.JUMP, *looks.STUNTS])):
-        (ASSETS / f"symbols/rider-{name}.symbols").write_text(library(group))
+    for name, group in (("Ground", looks.GROUND), ("Spins", looks.SPINS), ("Stunts", [looks.JUMP, *looks.STUNTS])):
+        (ASSETS / f"symbols/rider{name}.symbols").write_text(library(group))
     folder = ASSETS / "art/rider/flipbooks"
     folder.mkdir(exist_ok=True)
     for name, drawing in flipbooks.drawings():

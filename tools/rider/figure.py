@@ -164,7 +164,9 @@ class Figure:
     def lowest(self):
         tips = [self.project(self.on_board(side * 40)) for side in (-1, 1)]
         under = [(self.hip, 7), (self.neck, 8), (self.head, 11)]
-        board = (tips[0][Y] + tips[1][Y]) / 2 + abs(tips[0][Y] - tips[1][Y]) / 2 * abs(math.cos(math.radians(self.pose.spin)))
+        # A turned board's near end only looks lower, so it counts for less.
+        side_on = abs(math.cos(math.radians(self.pose.spin)))
+        board = (tips[0][Y] + tips[1][Y]) / 2 + abs(tips[0][Y] - tips[1][Y]) / 2 * side_on
         return max(board, *(self.project(point)[Y] + radius for point, radius in under))
 
     def across(self, twist):
@@ -193,7 +195,7 @@ class Figure:
             target = bound.toward(root + polar(kick, stretch * (THIGH + SHIN)), pose.loose)
             pole = polar((target - root).heading() - 90) + Vec(0, 0, 0.5 if side > 0 else 1.3)
             hip, knee, ankle = self.limb(root, target, THIGH, SHIN, pole)
-            near = self.direction(self.across(pose.twist * 0.7) * side)[Z] > self.direction(self.across(pose.twist * 0.7) * -side)[Z]
+            near = self.direction(root - self.hip)[Z] > 0
             layer, tone = ("near leg", "") if near else ("far leg", "-far")
             dangling = ((ankle - knee).heading() - 90 - sole + 180) % 360 - 180
             yield Part(f"{name} boot", layer, "boot", at(ankle, rotation=sole + dangling * pose.loose, scaleX=facing))

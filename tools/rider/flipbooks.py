@@ -70,11 +70,12 @@ def burst(frame):
         height = chance.uniform(24, 56) if fleck else chance.uniform(0, 26) * abs(side)
         size = chance.uniform(1.6, 3) if fleck else chance.uniform(6, 12)
         life = min(age / chance.uniform(0.65, 1), 1)
-        puffs.append((side * (26 + 42 * spread) - 60 * age**1.5, -height * spread, size * math.sin(math.pi * life**0.5)))
+        x = side * (26 + 42 * spread) - 60 * age**1.5
+        puffs.append((x, -height * spread, size * math.sin(math.pi * life**0.5)))
     return powder("-132 -62 208 76", puffs)
 
 
 def drawings():
-    for name, draw, frames in (("scarf", scarf, SCARF_FRAMES), ("spray", spray, SPRAY_FRAMES), ("burst", burst, BURST_FRAMES)):
+    for draw, frames in ((scarf, SCARF_FRAMES), (spray, SPRAY_FRAMES), (burst, BURST_FRAMES)):
         for frame in range(frames):
-            yield f"{name}-{frame + 1}.svg", draw(frame)
+            yield f"{draw.__name__}-{frame + 1}.svg", draw(frame)

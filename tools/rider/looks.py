@@ -37,7 +37,8 @@ def floating():
 def good_landing():
     touch = but(AIR, hip_y=0, board_y=RIDE.board_y, pitch=-4, edge=0)
     squash = but(CROUCH, hip_y=12, lean=40, lead_aim=25, rear_aim=175, scarf=12)
-    cheer = but(RIDE, hip_y=-6, lean=-4, nod=-14, twist=30, gaze=40, lead_aim=-62, lead_reach=0.95, rear_aim=125, rear_reach=0.7)
+    cheer = but(RIDE, hip_y=-6, lean=-4, nod=-14, twist=30, gaze=40, lead_aim=-62, lead_reach=0.95, rear_aim=125,
+                rear_reach=0.7)
     pump = but(cheer, hip_y=-3, lead_aim=-42, lead_reach=0.66)
     return Look("mcGoodrec", 26, {1: touch, 3: squash, 6: CROUCH, 13: cheer, 18: pump, 27: RIDE}, grounded=True)
 
@@ -46,7 +47,8 @@ def bad_landing():
     touch = but(AIR, board_y=RIDE.board_y, pitch=-10, edge=0)
     back = but(RIDE, hip_x=-20, hip_y=7, lean=-30, nod=12, pitch=-13, lift=-2, rear_elbow=-1)
     forward = but(RIDE, hip_x=5, hip_y=-3, lean=46, nod=-48, pitch=8, rear_elbow=-1)
-    keys = {1: touch, 4: back, 9: but(back, hip_y=4, lean=-40, pitch=-19), 16: forward, 20: but(forward, lean=52, pitch=4),
+    keys = {1: touch, 4: back, 9: but(back, hip_y=4, lean=-40, pitch=-19), 16: forward,
+            20: but(forward, lean=52, pitch=4),
             26: but(RIDE, hip_x=-12, hip_y=5, lean=-12, pitch=-5), 35: RIDE}
     windmill = {"lead_aim": {1: -14, 5: -70, 12: -300, 18: -400, 26: -375, 35: RIDE.lead_aim - 360},
                 "rear_aim": {1: 196, 4: 150, 9: 240, 15: 500, 20: 590, 27: 545, 35: RIDE.rear_aim + 360}}
@@ -62,9 +64,12 @@ def crash():
     seated = but(flat, hip_x=-10, lean=-22, nod=14, board_x=24, board_y=-3, pitch=-70, edge=10, lift=-9, lead_aim=5,
                  lead_reach=0.8, rear_aim=128, rear_reach=1, rear_elbow=1, scarf=-25)
     keys = {1: but(flail, pitch=8), 4: but(flail, x=10, lift=4), 8: but(ball, x=20), 13: but(sprawl, x=27, lift=24),
-            18: but(ball, x=30), 23: but(sprawl, x=28, lift=14), 28: but(flat, x=22), 31: but(flat, x=20, lift=5, pitch=-125),
-            34: but(flat, x=17), 40: but(seated, x=10), 45: but(seated, x=6, lean=-4, nod=-16), 50: but(seated, x=3, lean=-18),
-            56: but(CROUCH, hip_x=-16, hip_y=15, lean=44, rear_aim=115, scarf=-15), 61: but(RIDE, hip_y=-4, lean=4), 65: RIDE}
+            18: but(ball, x=30), 23: but(sprawl, x=28, lift=14), 28: but(flat, x=22),
+            31: but(flat, x=20, lift=5, pitch=-125),
+            34: but(flat, x=17), 40: but(seated, x=10), 45: but(seated, x=6, lean=-4, nod=-16),
+            50: but(seated, x=3, lean=-18),
+            56: but(CROUCH, hip_x=-16, hip_y=15, lean=44, rear_aim=115, scarf=-15), 61: but(RIDE, hip_y=-4, lean=4),
+            65: RIDE}
     tumble = {"flip": {1: 8, 4: 62, 8: 165, 13: 320, 18: 490, 23: 630, 28: 720}}
     return Look("mcOuch", 64, keys, grounded=True, faces={1: "shout", 28: "dazed", 58: ""}, turn=tumble)
 
@@ -77,7 +82,8 @@ def stop():
     stand = but(RIDE, hip_x=-15, hip_y=-7, lean=-27, nod=-4, twist=30, gaze=55, spin=-22, lead_aim=-60, lead_reach=0.9,
                 rear_aim=66, rear_reach=0.66, pitch=-5, lift=-2, scarf=-70)
     keys = {1: touch, 4: CROUCH, 9: but(RIDE, hip_y=-4), 16: skid, 23: chatter, 29: skid, 36: chatter, 42: skid,
-            49: but(skid, hip_y=3, pitch=-6, scarf=-20), 59: but(stand, lean=-20, lead_aim=-35, scarf=-65), 64: but(stand, lead_aim=-72),
+            49: but(skid, hip_y=3, pitch=-6, scarf=-20), 59: but(stand, lean=-20, lead_aim=-35, scarf=-65),
+            64: but(stand, lead_aim=-72),
             69: but(stand, lead_aim=-38), 74: stand}
     return Look("mcStop", 74, keys, grounded=True)
 
@@ -97,7 +103,8 @@ def spin(name, dots, turns, pose):
 def spins():
     wings = but(AIR, hip_x=-2, hip_y=-4, board_y=38, lean=0, nod=-6, pitch=0, edge=0, twist=20, gaze=20,
                 lead_aim=-8, lead_reach=1, rear_aim=188, rear_reach=1)
-    grab = but(TUCK, hip_x=-10, hip_y=0, lean=24, nod=-24, edge=0, board_y=30, pitch=-8, rear_aim=120, rear_grab=1, rear_grip=-22, lead_aim=-38, lead_reach=1)
+    grab = but(TUCK, hip_x=-10, hip_y=0, lean=24, nod=-24, edge=0, board_y=30, pitch=-8, rear_aim=120, rear_grab=1,
+               rear_grip=-22, lead_aim=-38, lead_reach=1)
     pirouette = but(wings, hip_y=-5, board_y=40, flip=-14, lead_aim=-52, rear_aim=226)
     return [spin("_360", 7, 1, wings), spin("_720", 14, 2, grab), spin("_1080", 21, 3, pirouette)]
 
@@ -121,7 +128,8 @@ def grabs():
 
 
 def flips():
-    throw = but(AIR, hip_x=3, hip_y=-4, board_y=39, lean=-16, nod=-20, lead_aim=-70, lead_reach=1, rear_aim=245, rear_reach=1)
+    throw = but(AIR, hip_x=3, hip_y=-4, board_y=39, lean=-16, nod=-20, lead_aim=-70, lead_reach=1, rear_aim=245,
+                rear_reach=1)
     layout = but(throw, hip_x=7, board_x=-7, pitch=18, lean=-30, nod=-26, edge=40, lead_aim=-35, rear_aim=185)
     spot = but(TUCK, lean=22, lead_aim=5, rear_aim=170, rear_elbow=-1)
     dive = but(AIR, hip_y=-2, board_y=37, lean=30, nod=0, lead_aim=-30, lead_reach=1, rear_aim=235)
@@ -142,9 +150,12 @@ def skipboard():
                 lead_reach=1, rear_aim=250, rear_reach=1, lead_kick=12, lead_stretch=1, rear_kick=168, rear_stretch=1)
     behind = but(hop, board_x=-54, board_y=-14, pitch=-270, lean=-6, rear_aim=180, rear_grab=1, rear_grip=0,
                  lead_aim=-20, lead_kick=35, lead_stretch=0.85, rear_kick=90)
-    keys = {1: but(hop, board_x=10, board_y=40, pitch=-18), 4: ahead, 5.7: but(ahead, board_x=30, board_y=-50, pitch=-135, lead_kick=30),
-            7.5: above, 9.3: but(behind, board_x=-40, board_y=-50, pitch=-225, rear_kick=140, rear_stretch=0.85), 11: behind,
-            13: but(hop, board_x=-26, board_y=32, pitch=-325), 14: but(hop, board_x=-8, board_y=38, pitch=-350, loose=0.6)}
+    keys = {1: but(hop, board_x=10, board_y=40, pitch=-18), 4: ahead,
+            5.7: but(ahead, board_x=30, board_y=-50, pitch=-135, lead_kick=30),
+            7.5: above, 9.3: but(behind, board_x=-40, board_y=-50, pitch=-225, rear_kick=140, rear_stretch=0.85),
+            11: behind,
+            13: but(hop, board_x=-26, board_y=32, pitch=-325), 14: but(hop, board_x=-8, board_y=38, pitch=-350,
+                                                                       loose=0.6)}
     return Look("skipboard", 15, {0: AIR, **keys, 15: but(AIR, pitch=AIR.pitch - 360)})
 
 

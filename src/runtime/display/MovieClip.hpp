@@ -26,24 +26,24 @@ public:
     MovieClip();
     ~MovieClip() override;
 
-    int currentFrame() const { return m_frame; }
-    int totalFrames() const;
-    bool isOnLastFrame() const { return m_frame == totalFrames(); }
+    virtual int currentFrame() const { return m_frame; }
+    virtual int totalFrames() const;
+    bool isOnLastFrame() const { return currentFrame() == totalFrames(); }
     bool isPlaying() const { return m_playing; }
     /// In frame order.
     const std::vector<FrameLabel>& labels() const;
     /// Of two labels with one name, the later.
     std::optional<int> frameOfLabel(std::string_view label) const;
 
-    void play();
-    void stop() { m_playing = false; }
+    virtual void play();
+    virtual void stop() { m_playing = false; }
     /// A number is kept within the timeline; a label that the clip lacks throws Error. Going to the frame
     /// already shown does not enter it again.
     void gotoAndPlay(const FrameRef& frame) { goTo(frame, true); }
     void gotoAndStop(const FrameRef& frame) { goTo(frame, false); }
     /// Both stop, and do not wrap.
-    void nextFrame() { gotoAndStop(m_frame + 1); }
-    void prevFrame() { gotoAndStop(m_frame - 1); }
+    virtual void nextFrame() { gotoAndStop(m_frame + 1); }
+    virtual void prevFrame() { gotoAndStop(m_frame - 1); }
 
     /// Replaces all that the frame (from 1) did on being entered; an empty function leaves it doing
     /// nothing. The clip owns the script, which therefore must not own the clip: see guarded().
@@ -51,13 +51,13 @@ public:
 
 protected:
     void construct() override;
+    virtual void goTo(const FrameRef& frame, bool playing);
     /// Answers a <call> of the symbol's timeline. The base throws Error: it offers no hook.
     virtual void onFrameCall(std::string_view hook);
 
 private:
     friend class Scheduler;
 
-    void goTo(const FrameRef& frame, bool playing);
     void enterFrame(int frame);
     void advance();
     void runFrameScript();

@@ -12,7 +12,7 @@ ART = Path(__file__).resolve().parents[2] / "assets/art"
 
 HERO = but(AIR, hip_x=-6, hip_y=1, lean=-3, nod=2, twist=24, board_x=-2, board_y=30, pitch=20, edge=44,
            rear_aim=140, rear_elbow=1, rear_grab=1, rear_grip=-36, lead_aim=-16, lead_reach=1, flip=-34, scarf=-6)
-CRASH = but(RIDE, hip_x=-10, hip_y=20, lean=-22, nod=14, board_x=26, board_y=-8, pitch=-96, edge=10,
+CRASH = but(RIDE, hip_x=-10, hip_y=20, lean=-22, nod=14, board_x=28, board_y=-10, pitch=-62, edge=10,
             lead_aim=5, lead_reach=0.8, rear_aim=128, rear_reach=1, scarf=-25)
 WOBBLE = but(RIDE, hip_x=-18, hip_y=3, lean=-34, nod=12, pitch=-20, lead_aim=-30, lead_reach=1, rear_aim=190, rear_elbow=-1)
 CHEER = but(RIDE, hip_y=-6, lean=-4, nod=-14, twist=30, gaze=40, lead_aim=-52, lead_reach=0.95, rear_aim=125, rear_reach=0.7)
@@ -60,7 +60,7 @@ def write(name, box, content):
 def main():
     box = "-100 -84 180 164"
     write("menus/riderAir.svg", box, rider(HERO))
-    write("menus/riderCrash.svg", box, rider(but(CRASH, lift=-9), True, "dazed"))
+    write("menus/riderCrash.svg", box, rider(but(CRASH, lift=-6), True, "dazed"))
     write("menus/riderWobble.svg", box, rider(WOBBLE, True, "shout"))
     write("menus/riderCheer.svg", box, rider(CHEER, True))
     write("icon.svg", "0 0 256 256", ICON.format(rider=rider(HERO)))

@@ -47,6 +47,10 @@ public:
     /// Gets the unset value in place of an argument that is not true.
     using Callback = std::function<void(const Value& params)>;
 
+    /// Values of the setting `debugGenerateBMC`: descriptions are read, or are being prepared.
+    static constexpr int DESCRIBED_MODE = 0;
+    static constexpr int AUTHORING_MODE = 1;
+
     static constexpr const char* xmlMainNode = "BitmapMovieClips";
     static constexpr const char* xmlBMCNode = "bmpMc";
     static constexpr const char* xml_States_MainNode = "StateContainers";

@@ -1,5 +1,8 @@
 #include "framework/FrameworkClasses.hpp"
 
+#include "framework/effects/BitmapLarge.hpp"
+#include "framework/effects/BitmapMovieClip.hpp"
+#include "framework/effects/BitmapMovieClipScaled.hpp"
 #include "framework/gui/ModuleContentNx.hpp"
 #include "framework/gui/PopUpContentInterS.hpp"
 #include "framework/gui/PopUpContentNx.hpp"
@@ -29,6 +32,9 @@ namespace glisk {
 void defineFrameworkClasses(ClassScope& scope)
 {
     // In alphabetical order.
+    scope.define<BitmapLarge>("net.tarvik.effects.BitmapLarge");
+    scope.define<BitmapMovieClip>("net.tarvik.effects.BitmapMovieClip");
+    scope.define<BitmapMovieClipScaled>("net.tarvik.effects.BitmapMovieClipScaled");
     scope.define<ExtendedLocale>("net.tarvik.lang.ExtendedLocale");
     scope.define<ExtendedTextField>("net.tarvik.text.ExtendedTextField");
     scope.define<FontManager>("net.tarvik.text.FontManager");

@@ -120,10 +120,8 @@ void loadXML(const std::string& code, std::size_t index, const Locale::Callback&
     const auto queue = make<VornLoader>(true);
     queue->addTxtFile(load.path, load.tagPath, TAG_VERSION);
     queue->addEventListener(VornLoaderEvent::COMPLETE, {nullptr, [load] { load.finish(); }});
-    // A queue that skips failing files still completes.
-    if (VornLoader::crashOnIOError())
-        queue->addEventListener(VornLoaderEvent::ERROR,
-                                {nullptr, [load] { load.fail("it could not be loaded"); }});
+    queue->addEventListener(VornLoaderEvent::ERROR,
+                            {nullptr, [load] { load.fail("it could not be loaded"); }});
     queue->load();
 }
 

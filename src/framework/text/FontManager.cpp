@@ -37,8 +37,7 @@ Shared& shared()
 void loadThen(VornLoader& queue, const Listener& listener)
 {
     queue.addEventListener(VornLoaderEvent::COMPLETE, listener);
-    if (VornLoader::crashOnIOError())
-        queue.addEventListener(VornLoaderEvent::ERROR, listener);
+    queue.addEventListener(VornLoaderEvent::ERROR, listener);
     queue.load();
 }
 

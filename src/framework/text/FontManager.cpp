@@ -187,7 +187,7 @@ void FontManager::registerPack(const std::string& pack, const std::string& versi
             const std::string name = font.text().get();
             const auto found =
                 runtime().classes().create<FontFile>(fmt::format("{}{}.{}", pack, version, name));
-            runtime().state<Fonts>().registerFont(name, found->bytes);
+            runtime().state<Fonts>().registerFont(found->name, found->bytes);
         }
         versions[pack] = version;
     } catch (const Error& error) {

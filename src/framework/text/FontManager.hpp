@@ -14,10 +14,11 @@ class XmlDocument;
 ///
 ///     <packs><menu>
 ///       <files><file name="_latin" languages="en,fr"/></files>
-///       <fonts><font>_Title_bold</font></fonts>
+///       <fonts><font>Title</font></fonts>
 ///     </menu></packs>
 ///
-/// That version is the library "menu_latin.symbols", and its font has the class "menu_latin._Title_bold".
+/// That version is the library "menu_latin.symbols", which holds
+/// `<font class="menu_latin.Title" name="_Title_bold" src="..."/>`.
 /// A file that fails is logged and left out, and the events come all the same.
 class FontManager : public VornComponent
 {

@@ -92,12 +92,11 @@ Fonts::Fonts() : m_state(std::make_unique<State>())
 {
     State& state = *m_state;
     FcConfigParseAndLoadFromMemory(state.config.get(), fcText(RULES), FcTrue);
-    // Without a current configuration, Pango would load the system's.
+    // Pango takes the current configuration, and would load the system's if there were none.
     FcConfigSetCurrent(state.config.get());
     const bool hasMainFont = state.addFiles(MAIN_FILES);
 
     state.map.reset(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
-    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(state.map.get()), state.config.get());
     state.context.reset(pango_font_map_create_context(state.map.get()));
 
     // Unhinted text measures the same at every scale.

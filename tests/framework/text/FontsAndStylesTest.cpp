@@ -37,7 +37,8 @@ protected:
         runtime().assets().put(fontFile, bytes.str());
         runtime().assets().put(
             name + ".symbols",
-            fmt::format("<library><font class='{}._Dosis_bold' src='{}'/></library>", name, fontFile));
+            fmt::format("<library><font class='{}.Text' name='_Dosis_bold' src='{}'/></library>", name,
+                        fontFile));
     }
 
     static bool labelsAreMonospaced()
@@ -68,7 +69,7 @@ TEST_F(FontsAndStylesTest, PacksFollowTheLanguage)
     putPack("menu_gen", "DejaVuSerif.ttf");
     Locale::setDefaultLang("fr");
     startManager(R"(<packs><menu><files><file name="_latin" languages="en,fr"/></files>
-        <fonts><font>_Dosis_bold</font></fonts></menu></packs>)");
+        <fonts><font>Text</font></fonts></menu></packs>)");
 
     FontManager::getInstance()->addPacks({"missing", "menu"});
     step(8);

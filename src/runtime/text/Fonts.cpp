@@ -171,3 +171,17 @@ bool Fonts::loadFallback()
 }
 
 } // namespace glisk
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig reaches its blocks through offsets, which the leak checker cannot follow. These stand here so
+// that every executable that uses fonts links them.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif

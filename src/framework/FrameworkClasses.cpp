@@ -16,6 +16,7 @@
 #include "framework/gui/UITransitionState.hpp"
 #include "framework/lang/ExtendedLocale.hpp"
 #include "framework/shell/Menu.hpp"
+#include "framework/system/ConfigLoader.hpp"
 #include "framework/templates/Invisible.hpp"
 #include "framework/templates/SpriteBidon.hpp"
 #include "framework/templates/VornComponent.hpp"
@@ -35,6 +36,7 @@ void defineFrameworkClasses(ClassScope& scope)
     scope.define<BitmapLarge>("net.tarvik.effects.BitmapLarge");
     scope.define<BitmapMovieClip>("net.tarvik.effects.BitmapMovieClip");
     scope.define<BitmapMovieClipScaled>("net.tarvik.effects.BitmapMovieClipScaled");
+    scope.define<ConfigLoader>("net.tarvik.system.ConfigLoader");
     scope.define<ExtendedLocale>("net.tarvik.lang.ExtendedLocale");
     scope.define<ExtendedTextField>("net.tarvik.text.ExtendedTextField");
     scope.define<FontManager>("net.tarvik.text.FontManager");

@@ -25,7 +25,8 @@ protected:
     void load(const std::vector<std::string>& names)
     {
         const auto loader = show<ConfigLoader>("ConfigLoader");
-        loader->addEventListener(ConfigLoaderEvent::MANUAL_LOAD_COMPLETE, {nullptr, [this] { ++completions; }});
+        loader->addEventListener(ConfigLoaderEvent::MANUAL_LOAD_COMPLETE,
+                                 {nullptr, [this] { ++completions; }});
         loader->manualLoadConfig(names);
     }
 
@@ -35,8 +36,9 @@ protected:
 TEST_F(ConfigTest, TypedFieldsConvertAndNamedKeysKeepTheirKind)
 {
     const std::tuple<const char*, Value, Value> cases[] = {
-        {"debug", "false", true},        {"fps", "", false},  {"debugGenerateBMC", "2.9", 2},
-        {"debugGenerateBMC", "many", 0}, {"revision", 12, "12"}, {"quality", Value(), Value()},
+        {"debug", "false", true},       {"fps", "", false},
+        {"debugGenerateBMC", "2.9", 2}, {"debugGenerateBMC", "many", 0},
+        {"revision", 12, "12"},         {"quality", Value(), Value()},
         {"anything", 12, 12},
     };
     for (const auto& [name, written, read] : cases) {
@@ -86,7 +88,11 @@ TEST_F(ConfigTest, FilesMergeInOrderUnderTheLaunchParameters)
     load({"a", "b"});
 
     EXPECT_EQ(completions, 1);
-    const Value::Map expected = {{"flag", false}, {"hex", 31}, {"list", Value::list({"a", " b", "", "c"})}, {"url", "a?b=1&c=2&d"}, {"later", "2"}, {"gone", Value()}, {"wins", "7"}, {"blank", ""}, {"blankNumber", 1}, {"fps", true}};
+    const Value::Map expected = {
+        {"flag", false},        {"hex", 31},    {"list", Value::list({"a", " b", "", "c"})},
+        {"url", "a?b=1&c=2&d"}, {"later", "2"}, {"gone", Value()},
+        {"wins", "7"},          {"blank", ""},  {"blankNumber", 1},
+        {"fps", true}};
     for (const auto& [key, value] : expected)
         EXPECT_EQ(Config::get(key), value) << key;
     EXPECT_TRUE(std::isnan(Config::get("bad").toNumber()));
@@ -114,7 +120,8 @@ TEST_F(ConfigTest, AComponentSendsItsTimelineOnWhateverBecomesOfItsFile)
     for (const std::string name : {"good", "cut", "missing"}) {
         loadSymbols(fmt::format(R"(<symbol class="{0}" frames="9"><label name="on" frame="7"/>
             <clip class="ConfigLoader" from="2" to="2"><param name="config" value="{0}.xml"/><param name="label" value="on"/></clip>
-            </symbol>)", name));
+            </symbol>)",
+                                name));
         const auto host = show<MovieClip>(name);
         step(5);
         EXPECT_EQ(host->currentFrame(), 7) << name;
@@ -139,7 +146,8 @@ TEST_F(ConfigTest, EachBuildReadsItsShippedFileAndTheDescriptor)
         EXPECT_EQ(Config::fields().version, "3.0.2");
         EXPECT_EQ(Config::fields().bundleID, bundleID);
         EXPECT_EQ(Config::fields().languages.size(), 5u);
-        EXPECT_TRUE(Config::get("share_fb_url").toString().ends_with("?unique=#unique#&lang=#lang#&title=#game#"));
+        EXPECT_TRUE(
+            Config::get("share_fb_url").toString().ends_with("?unique=#unique#&lang=#lang#&title=#game#"));
         EXPECT_EQ(Config::get("secureKey").toString().size(), 19u);
     }
 }

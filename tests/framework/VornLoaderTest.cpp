@@ -21,7 +21,8 @@ class VornLoaderTest : public RuntimeTest
 protected:
     void prepare() override
     {
-        runtime().assets().put("a.txt", "\xEF\xBB\xBF" "A");
+        runtime().assets().put("a.txt", "\xEF\xBB\xBF"
+                                        "A");
         runtime().assets().put("b.txt", "BB");
     }
 
@@ -31,8 +32,8 @@ protected:
         const auto loader = make<VornLoader>();
         for (const char* type : {"currentComplete", "complete", "end", "error"}) {
             loader->addEventListener(type, {nullptr, [this](const VornLoaderEvent& event) {
-                events.push_back(event.type() + ":" + event.description);
-            }});
+                                                events.push_back(event.type() + ":" + event.description);
+                                            }});
         }
         for (const char* name : names)
             loader->addTxtFile(name);
@@ -51,16 +52,46 @@ TEST_F(VornLoaderTest, BuildsAddressesAndIdsFromTheSettings)
     };
     const std::string now = std::to_string(clock.epochMillis());
     const Case cases[] = {
-        {{{"mainPath", "game"}, {"conf", "data/conf/"}, {"V_SOUNDS", 7}, {"revision", "12"}}, "sound.xml", "conf", "V_SOUNDS", "game/data/conf/sound.xml?V_SOUNDS7_12", "gamedata/conf/sound.xml"},
-        {{{"fonts", "assets/fonts/"}, {"V_FONTS", 2}}, "../common/fonts.xml", "fonts", "V_FONTS", "assets/common/fonts.xml?V_FONTS2", "assets/fonts/../common/fonts.xml"},
-        {{{"langPath", "lang/"}, {"revision", "12"}}, "fr/main_fr.xml", "langPath", "V_LOCALE", "lang/fr/main_fr.xml?3.0.2_12", "lang/fr/main_fr.xml"},
+        {{{"mainPath", "game"}, {"conf", "data/conf/"}, {"V_SOUNDS", 7}, {"revision", "12"}},
+         "sound.xml",
+         "conf",
+         "V_SOUNDS",
+         "game/data/conf/sound.xml?V_SOUNDS7_12",
+         "gamedata/conf/sound.xml"},
+        {{{"fonts", "assets/fonts/"}, {"V_FONTS", 2}},
+         "../common/fonts.xml",
+         "fonts",
+         "V_FONTS",
+         "assets/common/fonts.xml?V_FONTS2",
+         "assets/fonts/../common/fonts.xml"},
+        {{{"langPath", "lang/"}, {"revision", "12"}},
+         "fr/main_fr.xml",
+         "langPath",
+         "V_LOCALE",
+         "lang/fr/main_fr.xml?3.0.2_12",
+         "lang/fr/main_fr.xml"},
         {{}, "shop.xml", "", "NO-CACHE", "shop.xml?" + now, "shop.xml"},
-        {{{"soundPath", "../media/snd"}}, "music.bin", "sound", "V_SOUNDS", "../media/snd/music.bin?3.0.2", "../media/snd/music.bin"},
-        {{{"soundPath", "media/snd/"}, {"V_SOUNDS", "NO-CACHE"}}, "../music.bin", "sound", "V_SOUNDS", "media/music.bin?" + now, "media/snd/../music.bin"},
+        {{{"soundPath", "../media/snd"}},
+         "music.bin",
+         "sound",
+         "V_SOUNDS",
+         "../media/snd/music.bin?3.0.2",
+         "../media/snd/music.bin"},
+        {{{"soundPath", "media/snd/"}, {"V_SOUNDS", "NO-CACHE"}},
+         "../music.bin",
+         "sound",
+         "V_SOUNDS",
+         "media/music.bin?" + now,
+         "media/snd/../music.bin"},
         {{}, "sound.xml", "conf", "CACHE", "sound.xml", "sound.xml"},
         {{{"xmlPath", "x"}}, "a.xml?x=1", "", "", "x/a.xml?x=1", "x/a.xml?x=1"},
         {{{"conf", ""}, {"xmlPath", "x"}, {"onefile", true}}, "a.xml", "conf", "", "a.xml", "x/a.xml"},
-        {{{"conf", "c"}}, "http://a.example/a", "conf", "", "http://a.example/a?3.0.2", "c/http://a.example/a"},
+        {{{"conf", "c"}},
+         "http://a.example/a",
+         "conf",
+         "",
+         "http://a.example/a?3.0.2",
+         "c/http://a.example/a"},
         {{{"conf", "c"}}, "../../../a", "conf", "CACHE", "a", "c/../../../a"},
     };
     EXPECT_EQ(VornLoader::parseUrl("shop.xml", true, "NO-CACHE"), "shop.xml") << "an installed application";
@@ -87,7 +118,9 @@ TEST_F(VornLoaderTest, FetchesInOrderOnceAndOutlivesItsCaller)
         watched = loader;
     }
     step(2);
-    EXPECT_THAT(events, ElementsAre("error:ajout impossible, chargement en cours", "currentComplete:a.txt", "currentComplete:a.txt", "currentComplete:b.txt", "complete:a.txt,a.txt,b.txt", "end:"));
+    EXPECT_THAT(events, ElementsAre("error:ajout impossible, chargement en cours", "currentComplete:a.txt",
+                                    "currentComplete:a.txt", "currentComplete:b.txt",
+                                    "complete:a.txt,a.txt,b.txt", "end:"));
     EXPECT_EQ(VornLoader::getText("a.txt"), "A");
     step();
     EXPECT_TRUE(watched.expired());
@@ -113,7 +146,8 @@ TEST_F(VornLoaderTest, ReportsProgressUntilClosed)
     runtime().state<Transfers>().silenceIf([](const Request& request) { return request.address == "slow"; });
     const auto loader = queueOf({"b.txt", "slow"});
     std::vector<VornLoaderEvent> progress;
-    loader->addEventListener("progress", {nullptr, [&](const VornLoaderEvent& event) { progress.push_back(event); }});
+    loader->addEventListener("progress",
+                             {nullptr, [&](const VornLoaderEvent& event) { progress.push_back(event); }});
     loader->load(100);
     step(2);
     loader->close();
@@ -121,20 +155,23 @@ TEST_F(VornLoaderTest, ReportsProgressUntilClosed)
 
     ASSERT_EQ(progress.size(), 2u);
     const VornLoaderEvent& last = progress.back();
-    EXPECT_EQ(std::tie(last.description, last.totalLoaded, last.totalTotal, last.filesLoaded, last.nbFiles), std::make_tuple("slow", 2, 100, 1, 2));
+    EXPECT_EQ(std::tie(last.description, last.totalLoaded, last.totalTotal, last.filesLoaded, last.nbFiles),
+              std::make_tuple("slow", 2, 100, 1, 2));
     EXPECT_THAT(events, ElementsAre("currentComplete:b.txt"));
 }
 
 TEST_F(VornLoaderTest, AFailedFileStopsTheQueueForGood)
 {
     std::string report;
-    GUIDispatcher::getInstance().addEventListener(VornIOErrorEvent::IO_ERROR, {nullptr, [&](const VornIOErrorEvent& event) { report = event.text; }});
+    GUIDispatcher::getInstance().addEventListener(
+        VornIOErrorEvent::IO_ERROR, {nullptr, [&](const VornIOErrorEvent& event) { report = event.text; }});
     const auto loader = queueOf({"missing?token=hush", "a.txt"});
     loader->load();
     step(3);
 
     EXPECT_THAT(events, ElementsAre("error:missing?token=hush"));
-    EXPECT_THAT(report, testing::StartsWith("type : VornIOErrorEvent.IO_ERROR \ncode : 0.0 \n file load error = missing"));
+    EXPECT_THAT(report, testing::StartsWith(
+                            "type : VornIOErrorEvent.IO_ERROR \ncode : 0.0 \n file load error = missing"));
     EXPECT_FALSE(loader->addTxtFile("b.txt"));
     EXPECT_FALSE(log.contains("hush"));
 }
@@ -170,7 +207,8 @@ TEST_F(VornLoaderTest, ANameCannotLeaveItsConfiguredFolder)
 TEST_F(VornLoaderTest, LoadsLibrariesIntoTheirScopeAndUnloadsThem)
 {
     runtime().assets().put("art/dot.png", make<BitmapData>(2, 2)->encodePng());
-    runtime().assets().put("lib.symbols", R"(<library root="Root"><symbol class="Root"><clip/></symbol></library>)");
+    runtime().assets().put("lib.symbols",
+                           R"(<library root="Root"><symbol class="Root"><clip/></symbol></library>)");
     Config::fields().cleanLoadersStages = true;
     const auto scope = ApplicationDomainMgr::getInstance().createDomain("own");
     const auto loader = queueOf({"a.txt"});

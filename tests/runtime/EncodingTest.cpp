@@ -19,7 +19,8 @@ TEST(Json, KeepsOrderAndWritesWholeNumbersPlainly)
 
 TEST(Json, RefusesBadAndBottomlessInput)
 {
-    for (const std::string& text : std::vector<std::string>{"", "{\"a\":", "[1] x", "1e999", std::string(5000, '[') + std::string(5000, ']')})
+    for (const std::string& text : std::vector<std::string>{"", "{\"a\":", "[1] x", "1e999",
+                                                            std::string(5000, '[') + std::string(5000, ']')})
         EXPECT_THROW(json::decode(text), Error) << text.substr(0, 10);
 }
 
@@ -39,7 +40,8 @@ TEST(Url, IsNotFooledAboutTheHost)
 {
     for (const char* address : {"http://127.0.0.1:80/a", "HTTPS://LocalHost", "http://[::1]:8/"})
         EXPECT_TRUE(url::isLoopback(address)) << address;
-    for (const char* address : {"http://127.0.0.1.a.example/", "http://localhost@a.example/", "ftp://localhost/", "localhost"})
+    for (const char* address :
+         {"http://127.0.0.1.a.example/", "http://localhost@a.example/", "ftp://localhost/", "localhost"})
         EXPECT_FALSE(url::isLoopback(address)) << address;
     EXPECT_EQ(url::forLog("https://me:hush@a.example/b@c?token=hush#hush"), "https://a.example/b@c");
 }

@@ -28,7 +28,8 @@ TEST_F(StorageTest, FilesAreOwnerOnlyAndStayInTheDataFolder)
     storage().write("a/b.txt", "one");
     EXPECT_EQ(storage().read("a/b.txt"), "one");
     EXPECT_EQ(fs::status(dataDir.path() + "/a").permissions(), fs::perms::owner_all);
-    EXPECT_EQ(fs::status(dataDir.path() + "/a/b.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(dataDir.path() + "/a/b.txt").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 
     for (const char* name : {"", "../x", "a/../../x", "/tmp/x"})
         EXPECT_THROW(storage().write(name, "x"), Error) << name;

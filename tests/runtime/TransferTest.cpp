@@ -36,7 +36,8 @@ protected:
 
     Ref<Transfer> start(Request request)
     {
-        return Transfer::start(std::move(request), [this](const Response& response) { ends.push_back(response); });
+        return Transfer::start(std::move(request),
+                               [this](const Response& response) { ends.push_back(response); });
     }
 
     /// Also checks that it ends once, and in the next frame.
@@ -76,9 +77,10 @@ TEST_F(TransferTest, ReadsOnlyEmbeddedFilesAndAllowedFolders)
     EXPECT_EQ(fetch({"file://" + open + "/a%20b.txt?3.0.2"}).body, "disk");
     EXPECT_EQ(fetch({"other/../data/a.txt?3.0.2"}).body, "embedded");
 
-    for (const std::string& address : std::vector<std::string>{
-             "", "missing.txt", "../data/a.txt", open, open + "/link.txt", open + "-not/secret.txt",
-             "file://" + open + "/%2E%2E/open-not/secret.txt", "ftp://127.0.0.1/a", "http://", "https://a.example/"})
+    for (const std::string& address :
+         std::vector<std::string>{"", "missing.txt", "../data/a.txt", open, open + "/link.txt",
+                                  open + "-not/secret.txt", "file://" + open + "/%2E%2E/open-not/secret.txt",
+                                  "ftp://127.0.0.1/a", "http://", "https://a.example/"})
         EXPECT_FALSE(fetch({address}).ok()) << address;
     EXPECT_FALSE(fetch({.address = "data/a.txt", .body = "post"}).ok());
 }
@@ -93,7 +95,8 @@ TEST_F(TransferTest, PostsBytesToARoutedServerThatStartsWhenNeeded)
     EXPECT_FALSE(server.is_running());
 
     const std::string bytes("a\0\xFF", 3);
-    EXPECT_EQ(fetch({"https://gateway.example/amf", bytes, "application/x-amf"}).body, "application/x-amf" + bytes);
+    EXPECT_EQ(fetch({"https://gateway.example/amf", bytes, "application/x-amf"}).body,
+              "application/x-amf" + bytes);
 }
 
 TEST_F(TransferTest, FollowsRedirectsOnlyOnHttpAndReportsFailures)
@@ -101,9 +104,11 @@ TEST_F(TransferTest, FollowsRedirectsOnlyOnHttpAndReportsFailures)
     dataDir.write("secret.txt", "secret");
     transfers().allowFolder(dataDir.path());
     const auto redirect = [&](const char* from, const std::string& to) {
-        server.Get(from, [to](const httplib::Request&, httplib::Response& response) { response.set_redirect(to); });
+        server.Get(from,
+                   [to](const httplib::Request&, httplib::Response& response) { response.set_redirect(to); });
     };
-    server.Get("/here", [](const auto&, httplib::Response& response) { response.set_content("here", "text/plain"); });
+    server.Get("/here",
+               [](const auto&, httplib::Response& response) { response.set_content("here", "text/plain"); });
     server.Get("/huge", [](const auto&, httplib::Response& response) {
         response.set_content(std::string(Transfer::MAX_BYTES + 1, 'x'), "application/octet-stream");
     });

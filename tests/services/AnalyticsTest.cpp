@@ -39,9 +39,11 @@ TEST_F(AnalyticsTest, MirrorsHitsAndLeavesOutEmptyFields)
     tracker->trackPage("Help");
     EXPECT_THAT(hits(), ElementsAre(R"(sendScreenView["Help"])", R"(logEvent["Page",{"page":"Help"}])"));
     tracker->trackEvent("Game", "level", "", 3);
-    EXPECT_THAT(hits(), ElementsAre(R"(sendEvent["Game","level",null,3])", R"(logEvent["Game",{"action":"level","value":3}])"));
+    EXPECT_THAT(hits(), ElementsAre(R"(sendEvent["Game","level",null,3])",
+                                    R"(logEvent["Game",{"action":"level","value":3}])"));
     tracker->trackEvent("Url", "click", "Store");
-    EXPECT_THAT(hits(), ElementsAre(R"(sendEvent["Url","click","Store",null])", R"(logEvent["Url",{"action":"click","label":"Store"}])"));
+    EXPECT_THAT(hits(), ElementsAre(R"(sendEvent["Url","click","Store",null])",
+                                    R"(logEvent["Url",{"action":"click","label":"Store"}])"));
     EXPECT_THROW(FlurryFacade::log("other", FlurryTag::GAME), Error);
 }
 

@@ -182,7 +182,8 @@ void ConfigLoader::doOnLoadXML(const std::string& path, bool manual)
         if (!m_xml)
             throw Error("it is not a document");
     } catch (const Error& error) {
-        Log::warning("ConfigLoader::description xml not well-formed: {}: {}", url::forLog(path), error.what());
+        Log::warning("ConfigLoader::description xml not well-formed: {}: {}", url::forLog(path),
+                     error.what());
         if (!manual)
             next();
         return;
@@ -195,7 +196,8 @@ void ConfigLoader::parseConfig(bool manual)
 {
     for (const pugi::xml_node element : m_xml->root().children()) {
         if (element.type() == pugi::node_element)
-            Config::set(element.name(), valueOf(element, stage() ? launchParameters()[element.name()] : Value()));
+            Config::set(element.name(),
+                        valueOf(element, stage() ? launchParameters()[element.name()] : Value()));
     }
     writeLaunchParameters();
     if (!manual)

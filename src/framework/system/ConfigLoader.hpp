@@ -12,7 +12,9 @@ class ConfigLoaderEvent : public Event
 public:
     static constexpr EventType MANUAL_LOAD_COMPLETE = "ConfigLoaderEvent.manualloadcomplete";
 
-    explicit ConfigLoaderEvent(EventType type, std::string about = {}) : Event(type), description(std::move(about)) {}
+    explicit ConfigLoaderEvent(EventType type, std::string about = {})
+        : Event(type), description(std::move(about))
+    {}
 
     std::string description;
 };

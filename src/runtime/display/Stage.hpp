@@ -38,6 +38,10 @@ public:
     bool isFullScreen() const { return m_fullScreen; }
     void setFullScreen(bool fullScreen);
 
+    /// A wish, for a host that has a context menu of its own.
+    bool showDefaultContextMenu() const { return m_showDefaultContextMenu; }
+    void setShowDefaultContextMenu(bool show) { m_showDefaultContextMenu = show; }
+
     /// Where the pointer was last seen; far outside before it first moves.
     Point pointer() const;
 
@@ -51,6 +55,7 @@ private:
     double m_frameRate = FRAME_RATE;
     StageQuality m_quality = StageQuality::High;
     bool m_fullScreen = false;
+    bool m_showDefaultContextMenu = true;
 };
 
 } // namespace glisk

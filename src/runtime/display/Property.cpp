@@ -21,16 +21,22 @@ constexpr Access ACCESS[] = {
     {&DisplayObject::alpha, &DisplayObject::setAlpha},
 };
 
+// g++ 12's bounds check misreads an index that stands inside a call through a member pointer.
+const Access& accessTo(Property property)
+{
+    return ACCESS[static_cast<int>(property)];
+}
+
 } // namespace
 
 double getProperty(const DisplayObject& object, Property property)
 {
-    return (object.*ACCESS[static_cast<int>(property)].get)();
+    return (object.*accessTo(property).get)();
 }
 
 void setProperty(DisplayObject& object, Property property, double value)
 {
-    (object.*ACCESS[static_cast<int>(property)].set)(value);
+    (object.*accessTo(property).set)(value);
 }
 
 } // namespace glisk

@@ -124,8 +124,11 @@ TEST_F(ExtendedTextFieldTest, FitsWrappedTextByWidestWordThenHeight)
     EXPECT_EQ(field->text(), LONG_TEXT);
     EXPECT_LE(field->textHeight() + 4, 60);
 
-    set(std::string(20, 'm'));
-    EXPECT_EQ(size(), 7);
+    // A word too wide for any size is broken over lines, one point below the minimum.
+    place({{"localMinimalFontSize", "16"}}, "wrap='true'");
+    set("mmmmmmmmmm");
+    EXPECT_EQ(field->text(), "mmmmmmmmmm");
+    EXPECT_EQ(size(), 15);
 }
 
 TEST_F(ExtendedTextFieldTest, ShowsItsStringWithCapitalsAndMarkup)

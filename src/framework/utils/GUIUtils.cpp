@@ -2,7 +2,9 @@
 
 #include "framework/gui/UIButton.hpp"
 #include "framework/templates/PersistantState.hpp"
+#include "framework/text/ExtendedTextField.hpp"
 #include "framework/utils/UtilsMovieClip.hpp"
+#include "runtime/io/LoaderView.hpp"
 
 namespace glisk {
 
@@ -13,8 +15,12 @@ void tearDown(Sprite& child)
     auto* contener = dynamic_cast<UIContener*>(&child);
     if (contener && (dynamic_cast<UIButton*>(contener) || contener->isAutoClean()))
         contener->destroy();
+    else if (auto* field = dynamic_cast<ExtendedTextField*>(&child))
+        field->manualDestroy();
     else if (auto* look = dynamic_cast<PersistantState*>(&child))
         look->destroyState();
+    else if (auto* loader = dynamic_cast<LoaderView*>(&child))
+        loader->unload();
 }
 
 } // namespace

@@ -67,7 +67,7 @@ const Class* UtilsObject::doesInheritsList(const Class& child, const std::vector
 
 bool UtilsObject::doesInherits(const Class& child, const Class& parent)
 {
-    return parent.isInstance(*child.create());
+    return parent.isInstance(*child.allocate());
 }
 
 std::string UtilsObject::generateHashCode(const DisplayObject& object)

@@ -39,6 +39,11 @@ public:
     static bool doesInherits(const Class& child, const Class& parent);
     /// The first of `parents` that `child` inherits from, or null.
     static const Class* doesInheritsList(const Class& child, const std::vector<const Class*>& parents);
+    template <class Interface>
+    static bool doesImplement(const Class& type)
+    {
+        return as<Interface>(type.allocate()) != nullptr;
+    }
 
     /// The object's text form and a number that no other call gives.
     static std::string generateHashCode(const DisplayObject& object);

@@ -16,15 +16,22 @@ Class::Class(std::string name, std::unique_ptr<Symbol> symbol, bool generated)
 
 Class::~Class() = default;
 
-Ref<Object> Class::createObject() const
+Ref<Object> Class::allocate() const
 {
     auto object = (m_symbol ? m_symbol->nativeBase() : *this).m_allocate();
+    if (auto* container = m_symbol ? dynamic_cast<Sprite*>(object.get()) : nullptr)
+        container->m_class = shared_from_this();
+    return object;
+}
+
+Ref<Object> Class::createObject() const
+{
+    auto object = allocate();
     if (m_symbol) {
         const Timeline& timeline = m_symbol->timeline();
         auto* container = dynamic_cast<Sprite*>(object.get());
         if (!container)
             throw Error("{}: its base is not a display container", timeline.origin);
-        container->m_class = shared_from_this();
         TimelinePlayer::attach(*container, timeline);
         for (const ChildField* field : container->m_requiredFields) {
             if (!field->isBound())

@@ -41,6 +41,8 @@ public:
 
     /// Whether the object is of this class or of one derived from it.
     bool isInstance(const Object& object) const;
+    /// An instance with no children and no second phase of construction: good only for testing its type.
+    Ref<Object> allocate() const;
 
 private:
     Ref<Object> createObject() const;

@@ -244,7 +244,8 @@ Ref<BitmapData> UtilsMovieClip::applyModalEffect(const DisplayObject& source, do
                                                  const Matrix& matrix)
 {
     const Stage& stage = runtime().stage();
-    auto picture = make<BitmapData>(stage.stageWidth(), stage.stageHeight());
+    // Opaque, or the blur would let the sharp screen show through along the edges.
+    auto picture = make<BitmapData>(stage.stageWidth(), stage.stageHeight(), false);
     picture->draw(source, matrix);
     picture->applyFilter(BlurFilter{blur, blur});
     const double offset = std::clamp(brightness, -MAX_BRIGHTNESS, MAX_BRIGHTNESS);

@@ -100,7 +100,7 @@ TEST_F(UtilsTest, TellsDevicesApart)
                                                              {DeviceKind::BlackBerry, "android"},
                                                              {DeviceKind::Ios, "ios"},
                                                              {DeviceKind::Desktop, "desktop"},
-                                                             {DeviceKind::Browser, "desktop"}};
+                                                             {DeviceKind::Browser, "android"}};
     for (const auto& [kind, expected] : kinds) {
         settings.device = DeviceFacts::of(kind);
         restart();

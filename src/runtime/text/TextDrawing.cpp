@@ -1,6 +1,7 @@
 #include "runtime/text/TextDrawing.hpp"
 
 #include "runtime/Runtime.hpp"
+#include "runtime/text/Owned.hpp"
 #include "runtime/text/RecentCache.hpp"
 
 #include <cairo.h>
@@ -25,6 +26,15 @@ void setColor(cairo_t* context, std::uint32_t rgb)
 void addRectangle(cairo_t* context, const Rect& rect)
 {
     cairo_rectangle(context, rect.x, rect.y, rect.width, rect.height);
+}
+
+/// Cairo leaves a hole where a stroke is wider than the curve that it follows, as inside a small "o". Along
+/// straight segments it does not.
+void flattenPath(cairo_t* context)
+{
+    const Owned<cairo_path_t, cairo_path_destroy> flat(cairo_copy_path_flat(context));
+    cairo_new_path(context);
+    cairo_append_path(context, flat.get());
 }
 
 } // namespace
@@ -86,6 +96,7 @@ void TextDrawing::paintSilhouette(cairo_t* context, std::uint32_t argb, Point of
     m_look.layout.trace(context);
     setColor(context, argb);
     if (m_look.format.outlineWidth > 0) {
+        flattenPath(context);
         cairo_set_line_width(context, 2 * m_look.format.outlineWidth);
         cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(context);

@@ -1,6 +1,7 @@
 #include "runtime/text/TextField.hpp"
 
 #include "runtime/core/Error.hpp"
+#include "runtime/core/Numbers.hpp"
 #include "runtime/events/InputEvents.hpp"
 #include "runtime/graphics/BitmapData.hpp"
 #include "runtime/input/Input.hpp"
@@ -130,6 +131,19 @@ TEST_F(TextFieldTest, AlignsInItsBoxAndPaintsOutlineShadowAndSpans)
     const auto pixels = picture(*text);
     for (const std::uint32_t color : {0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF})
         EXPECT_GT(count(*pixels, color), 20) << std::hex << color;
+}
+
+TEST_F(TextFieldTest, AnOutlineFillsSmallCounters)
+{
+    const auto pixels = picture(*field("o", {.size = 20, .boldWeight = 800, .outlineWidth = 3}), 4);
+    const Rect middle = pixels->visibleBounds().inflated(-20, -20);
+    ASSERT_FALSE(middle.isEmpty());
+    int holes = 0;
+    for (int y = toInt(middle.y); y < middle.bottom(); ++y) {
+        for (int x = toInt(middle.x); x < middle.right(); ++x)
+            holes += pixels->getPixel32(x, y) >> 24 < 0x80;
+    }
+    EXPECT_EQ(holes, 0);
 }
 
 TEST_F(TextFieldTest, KeepsItsDrawingUntilItChangesAndSharesItWithEqualFields)

@@ -87,19 +87,19 @@ TEST_F(LocalStorageTest, AMalformedSaveFileIsKeptAsideAndCountsAsANewInstall)
 
 TEST_F(LocalStorageTest, AResetReturnsToTheTemplateUnlessRefused)
 {
-    dataDir.write(SAVE_FILE, "<old/>");
+    dataDir.write(SAVE_FILE, "<old />");
     startAndRead();
-    VornLoader::setContent("saveTemplate.xml", "<fresh/>");
+    VornLoader::setContent("saveTemplate.xml", "<fresh />");
     auto& manager = MobileSaveMgr::getInstance();
     int resets = 0;
     manager.addEventListener(MobileSaveEvent::DATAS_RESET, {nullptr, [&] { ++resets; }});
 
     manager.resetSavedDatas("0");
     manager.resetSavedDatas(0);
-    EXPECT_EQ(recorded(), "<old/>");
+    EXPECT_EQ(recorded(), "<old />");
     manager.resetSavedDatas();
-    EXPECT_EQ(recorded(), "<fresh/>");
-    EXPECT_EQ(dataDir.read(SAVE_FILE), DECLARATION + "<fresh/>");
+    EXPECT_EQ(recorded(), "<fresh />");
+    EXPECT_EQ(dataDir.read(SAVE_FILE), DECLARATION + "<fresh />");
     EXPECT_EQ(resets, 1);
 }
 

@@ -128,11 +128,11 @@ TEST_F(VornLoaderTest, FetchesInOrderOnceAndOutlivesItsCaller)
 
 TEST_F(VornLoaderTest, RegisteredFilesFinishInsideLoadAndTheQueueCanBeUsedAgain)
 {
-    runtime().assets().put("one.xml", "<one/>");
-    runtime().assets().put("two.xml", "<two/>");
+    runtime().assets().put("one.xml", "<one />");
+    runtime().assets().put("two.xml", "<two />");
     VornLoader::loadXML("id", "one.xml");
-    EXPECT_EQ(VornLoader::loadXML("id", "two.xml")->toString(), "<two/>");
-    EXPECT_EQ(VornLoader::getText("id"), "<one/>");
+    EXPECT_EQ(VornLoader::loadXML("id", "two.xml")->toString(), "<two />");
+    EXPECT_EQ(VornLoader::getText("id"), "<one />");
 
     const auto loader = queueOf({});
     loader->load();

@@ -1,0 +1,110 @@
+#include "runtime/core/Error.hpp"
+#include "runtime/core/Numbers.hpp"
+#include "runtime/core/Text.hpp"
+#include "runtime/io/XmlDocument.hpp"
+#include "runtime/time/Timer.hpp"
+#include "runtime/time/Tween.hpp"
+#include "runtime/time/TweenTimeline.hpp"
+#include "support/RuntimeTest.hpp"
+
+#include <cmath>
+
+namespace glisk {
+namespace {
+
+TEST(NumbersTest, ConversionsCutWrapAndPrintShortest)
+{
+    for (const auto& [real, whole] :
+         {std::pair{-2.9, -2}, {4294967297.5, 1}, {2147483648.0, INT32_MIN}, {NAN, 0}, {1e300, 0}})
+        EXPECT_EQ(toInt(real), whole) << real;
+    EXPECT_EQ(roundHalfUp(-2.5), -2);
+    EXPECT_EQ(roundHalfUp(0.49999999999999994), 0);
+    for (const auto& [real, text] :
+         {std::pair{0.1, "0.1"}, {-0.0, "0"}, {1e15, "1000000000000000"}, {1e21, "1e+21"}, {1e-7, "1e-7"}})
+        EXPECT_EQ(numberToString(real), text);
+    for (const auto& [text, real] : {std::pair{" -1.5e2 ", -150.0}, {"", 0}, {"0xFF", 255}, {"+.5", 0.5}})
+        EXPECT_EQ(parseNumber(text), real) << text;
+    for (const char* text : {"1x", "inf", "--1", "1 2", "-", "0x"})
+        EXPECT_TRUE(std::isnan(parseNumber(text))) << text;
+}
+
+TEST(TextTest, CountsCutsAndCapitalisesByCharacter)
+{
+    EXPECT_EQ(text::length("é360°"), 5U);
+    EXPECT_EQ(text::substring("é360°", 3, 2), "0°");
+    EXPECT_EQ(text::substring("é", 4), "");
+    EXPECT_EQ(text::upper("crédits\xFF"), "CRÉDITS\uFFFD");
+}
+
+TEST(ValueTest, ReadsForgivinglyAndCopiesDeeply)
+{
+    Value record = Value::map({{"b", "12"}, {"a", Value::list({1, true})}});
+    const Value copy = record;
+    record.slot("a").push(Value());
+    EXPECT_EQ(copy["a"].toString(), "1,true");
+    EXPECT_EQ(copy["b"].toInt(), 12);
+    EXPECT_FALSE(copy["b"]["missing"].item(3).toBool());
+    EXPECT_EQ(copy.entries().front().first, "b");
+    EXPECT_EQ(copy, Value::map({{"a", Value::list({1, true})}, {"b", "12"}}));
+    EXPECT_NE(copy, record);
+}
+
+TEST(XmlDocumentTest, ToleratesABareAmpersandButExpandsNothingAndRefusesTheRest)
+{
+    const auto document = XmlDocument::parse(R"(<!DOCTYPE a [<!ENTITY e "x">]><a>b & c &e; &lt;</a>)");
+    EXPECT_STREQ(document->root().child_value(), "b & c &e; <");
+    EXPECT_FALSE(XmlDocument::parse("<?xml version=\"1.0\"?>\n")->root());
+
+    const std::string deep = text::replaceAll(std::string(200, 'o') + std::string(200, 'c'), "o", "<a>");
+    for (const std::string& bad : std::vector<std::string>{
+             "<a>", "words", "<a/><b/>", "<a/>x", std::string(9, '\0'), text::replaceAll(deep, "c", "</a>")})
+        EXPECT_THROW(XmlDocument::parse(bad), Error) << bad;
+}
+
+using TimeTest = RuntimeTest;
+
+TEST_F(TimeTest, TimersKeepTheirRhythmAndEndWithTheirListeners)
+{
+    int ticks = 0;
+    int once = 0;
+    auto owner = make<Object>();
+    auto timer = make<Timer>(100);
+    const Weak<Timer> watched = timer;
+    timer->addEventListener(Timer::TIMER, {owner.get(), [&ticks] { ++ticks; }});
+    std::exchange(timer, nullptr)->start();
+    Timer::after(0, {nullptr, [&once] { ++once; }});
+    step(25);
+    EXPECT_EQ(ticks, 10);
+    EXPECT_EQ(once, 1);
+    owner.reset();
+    step();
+    EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(TimeTest, ATimelineRunsTweensInTurnFromWhereTheValueStands)
+{
+    const auto sprite = make<Sprite>();
+    const auto slide = [&sprite](double x, Ease curve) {
+        auto tween = make<Tween>(0.4, curve);
+        tween->to(*sprite, Property::X, x);
+        return tween;
+    };
+    int calls = 0;
+    const auto timeline = make<TweenTimeline>();
+    timeline->append(slide(100, Ease::ElasticOut));
+    timeline->append(slide(0, Ease::Linear), 0.2);
+    timeline->appendCallback([&calls] { ++calls; });
+    timeline->play();
+
+    step(2);
+    EXPECT_GT(sprite->x(), 100);
+    step(18);
+    EXPECT_NEAR(sprite->x(), 50, 1e-6);
+    step(5);
+    EXPECT_EQ(sprite->x(), 0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(timeline->isPlaying());
+}
+
+} // namespace
+} // namespace glisk

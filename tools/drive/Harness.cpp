@@ -61,11 +61,13 @@ bool Harness::stepUntil(const std::function<bool()>& condition, int mostFrames)
     return condition();
 }
 
-Ref<DisplayObject> Harness::find(std::string_view nameOrClass)
+Ref<DisplayObject> Harness::find(std::string_view nameOrClass, DisplayObject* within)
 {
+    const auto roots =
+        within ? std::vector{within} : std::vector<DisplayObject*>{&runtime().overlay(), &runtime().stage()};
     for (const bool shownOnly : {true, false}) {
-        for (Stage* plane : {&runtime().overlay(), &runtime().stage()}) {
-            if (DisplayObject* found = findTopmost(*plane, nameOrClass, shownOnly))
+        for (DisplayObject* root : roots) {
+            if (DisplayObject* found = findTopmost(*root, nameOrClass, shownOnly))
                 return ref(found);
         }
     }

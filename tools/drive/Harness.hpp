@@ -22,7 +22,7 @@ public:
 
     /// The topmost object with that name or class (qualified, or its last word), or null. One that shows
     /// comes before one that is hidden.
-    static Ref<DisplayObject> find(std::string_view nameOrClass);
+    static Ref<DisplayObject> find(std::string_view nameOrClass, DisplayObject* within = nullptr);
     /// Whether it is on the screen with nothing hidden above it in the tree.
     static bool isShown(const DisplayObject& object);
     static Rect screenBounds(const DisplayObject& object);

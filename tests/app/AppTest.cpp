@@ -1,0 +1,117 @@
+#include "app/AppTest.hpp"
+
+#include "runtime/core/Error.hpp"
+#include "runtime/core/Text.hpp"
+#include "runtime/display/Sprite.hpp"
+#include "runtime/input/Input.hpp"
+#include "runtime/io/Json.hpp"
+#include "runtime/outside/OutsideServices.hpp"
+#include "runtime/text/TextField.hpp"
+
+namespace glisk {
+namespace {
+
+void collectTexts(const DisplayObject& object, std::vector<std::string>& texts)
+{
+    if (!object.visible())
+        return;
+    if (const auto* field = dynamic_cast<const TextField*>(&object); field && !field->text().empty())
+        texts.push_back(field->text());
+    if (const Sprite* container = object.asSprite()) {
+        for (const auto& child : container->children())
+            collectTexts(*child, texts);
+    }
+}
+
+} // namespace
+
+AppTest::AppTest()
+{
+    options.dataDir = dataDir.path();
+    options.player = "Ada";
+}
+
+void AppTest::TearDown()
+{
+    stop();
+    EXPECT_EQ(takeErrors(), "");
+}
+
+void AppTest::start(const std::function<void()>& beforeLaunch)
+{
+    stop();
+    app = std::make_unique<Harness>(options, beforeLaunch, epochMillis);
+}
+
+void AppTest::stop()
+{
+    if (app)
+        epochMillis += app->clock().millis();
+    app.reset();
+}
+
+Ref<DisplayObject> AppTest::shown(std::string_view path)
+{
+    Ref<DisplayObject> found;
+    for (const std::string& name : text::split(path, "/")) {
+        found = Harness::find(name, found.get());
+        if (!found || !Harness::isShown(*found))
+            return nullptr;
+    }
+    return found;
+}
+
+Ref<DisplayObject> AppTest::waitFor(std::string_view path, int mostFrames)
+{
+    if (!app->stepUntil([path] { return shown(path) != nullptr; }, mostFrames))
+        throw Error("{} did not show", path);
+    return shown(path);
+}
+
+void AppTest::waitUntilGone(std::string_view path, int mostFrames)
+{
+    if (!app->stepUntil([path] { return shown(path) == nullptr; }, mostFrames))
+        throw Error("{} did not go away", path);
+}
+
+bool AppTest::isReachable(const DisplayObject& object)
+{
+    const auto target = Input::targetAt(Harness::screenBounds(object).center());
+    return target.get() == &object || (object.asSprite() && object.asSprite()->contains(*target));
+}
+
+void AppTest::click(std::string_view path, int mostFrames)
+{
+    const auto reachable = [path] {
+        const auto object = shown(path);
+        return object && isReachable(*object);
+    };
+    if (!app->stepUntil(reachable, mostFrames))
+        throw Error("{} {}", path, shown(path) ? "shows but takes no click" : "did not show");
+    runtime().input().click(Harness::screenBounds(*shown(path)).center());
+    step();
+}
+
+std::string AppTest::textOf(std::string_view path)
+{
+    std::vector<std::string> texts;
+    collectTexts(*waitFor(path), texts);
+    return text::join(texts, "\n");
+}
+
+std::vector<std::string> AppTest::takeCalls()
+{
+    std::vector<std::string> lines;
+    for (const OutsideCall& each : runtime().outside().takeCalls())
+        lines.push_back(each.service + "." + each.call + " " + json::encode(each.args));
+    return lines;
+}
+
+std::string AppTest::takeErrors()
+{
+    std::string errors = text::join(log.lines(Log::Level::Error), "\n");
+    log.clear();
+    return errors;
+}
+
+} // namespace glisk

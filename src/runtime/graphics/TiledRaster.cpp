@@ -8,8 +8,8 @@ namespace {
 
 constexpr int TILE_WIDTH = 128;
 constexpr int TILE_HEIGHT = 32;
-/// Each pass over a drawing has a fixed cost, so many tiles are made at once, on a sheet of bounded size.
-constexpr int MOST_TILES_A_SHEET = 128;
+/// Tiles are made on a sheet of this many pixels, or of a little more than the view when that is larger.
+constexpr std::int64_t LEAST_SHEET_PIXELS = 1 << 19;
 /// From this length on, stretching by less than a pixel cannot be seen.
 constexpr double LONG_SIDE = 256;
 
@@ -56,6 +56,10 @@ void TiledRaster::prepare(const Drawing& drawing, const Matrix& matrix, const Pi
                           std::int64_t frame)
 {
     const PixelBox tiles = tilesUnder(matrix, clip);
+    const std::int64_t sheetPixels = std::max(LEAST_SHEET_PIXELS, clip.area() + clip.area() / 8);
+    // A pass over a drawing costs much the same for a strip as for all of it, so one that fits a sheet is
+    // made whole, and does not pay again for each row that scrolls in.
+    const bool fitsSheet = m_box.area() <= sheetPixels;
     // Rows that lack the same columns make one sheet: a diagonal scroll uncovers an L, not a whole screen.
     PixelBox sheet;
     for (int row = tiles.top; row < tiles.bottom; ++row) {
@@ -66,7 +70,11 @@ void TiledRaster::prepare(const Drawing& drawing, const Matrix& matrix, const Pi
             else
                 missing = missing.united({column, row, column + 1, row + 1});
         }
-        if (missing.left != sheet.left || missing.right != sheet.right || sheet.area() >= MOST_TILES_A_SHEET)
+        if (fitsSheet && !missing.isEmpty())
+            rasterise(drawing, tilesUnder(matrix, placed(matrix)), frame);
+        if (fitsSheet)
+            continue;
+        if (missing.left != sheet.left || missing.right != sheet.right || boxOf(sheet).area() >= sheetPixels)
             rasterise(drawing, std::exchange(sheet, {}), frame);
         sheet = sheet.united(missing);
     }

@@ -15,7 +15,7 @@ BOARD_WIDTH = 25
 EDGE_ON_WIDTH = BOARD_WIDTH * math.sin(math.radians(CAMERA_TILT))  # the width that the edge-on drawings show
 LEAST_FORESHORTENING = 0.72  # below this a limb's drawing looks squashed
 VIEWS = ("front", "quarter", "side", "rear-quarter", "back")
-LAYERS = ("behind", "scarf", "far arm", "board", "far leg", "near leg", "torso", "head", "near board", "near arm")
+LAYERS = ("behind", "scarf", "board", "far arm", "far leg", "near leg", "torso", "head", "near board", "near arm")
 
 
 @dataclass(frozen=True)
@@ -35,7 +35,7 @@ class Pose:
     lead_reach: float = 0.9
     lead_elbow: float = 1
     lead_grab: float = 0
-    lead_grip: float = 42
+    lead_grip: float = 45
     rear_aim: float = 150
     rear_reach: float = 0.88
     rear_elbow: float = 1

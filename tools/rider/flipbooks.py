@@ -4,7 +4,7 @@ import math
 import random
 
 SCARF_FRAMES, SPRAY_FRAMES, BURST_FRAMES = 8, 8, 14
-SNOW, SNOW_SHADE = "#FFFFFF", "#C9E1F5"
+SNOW, SNOW_SHADE = "#FFFFFF", "#AFCFEE"
 
 
 def svg(box, elements):

@@ -77,6 +77,6 @@ def blurred(height):
         start, end = -reach * rng.uniform(0.3, 1), reach * rng.uniform(0.4, 1)
         width, middle = rng.uniform(1.2, 2.6) * (height / 150) ** 0.5, (start + end) / 2
         streaks.append(path(f"M{n(start)} 0Q{n(middle)} {n(-2 * width)} {n(end)} 0Q{n(middle)} {n(2 * width)} {n(start)} 0Z",
-                            SNOW if snowy else rng.choice((LIT, SHADED)), opacity=0.7, transform=f"translate(0 {n(y)}) rotate(30)"))
+                            SNOW if snowy else rng.choice((LIT, SHADED)), fill_opacity=0.7, transform=f"translate(0 {n(y)}) rotate(30)"))
         y += rng.uniform(3.5, 7)
     return document(bounds(height), [defs([pine("pine", height)]), *ghosts, *streaks])

@@ -22,15 +22,15 @@ public:
     void render(cairo_t* context) const override
     {
         GError* error = nullptr;
-        if (!m_document.empty()) {
-            // With no base address, librsvg refuses every reference to another file.
-            const std::string document = std::exchange(m_document, {});
-            m_handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()),
-                                                     document.size(), &error));
-        }
+        // A parsed document is many times the size of its text, and parsing is a small part of a rendering
+        // that is rarely repeated. With no base address, librsvg refuses every reference to another file.
+        const std::unique_ptr<RsvgHandle, void (*)(void*)> handle(
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(m_document.data()), m_document.size(),
+                                      &error),
+            g_object_unref);
         const RsvgRectangle viewport{m_bounds.x, m_bounds.y, m_bounds.width, m_bounds.height};
-        if (m_handle)
-            rsvg_handle_render_document(m_handle.get(), context, &viewport, &error);
+        if (handle)
+            rsvg_handle_render_document(handle.get(), context, &viewport, &error);
         if (error) {
             if (!std::exchange(m_reported, true))
                 Log::error("{}: cannot draw the SVG: {}", m_origin, error->message);
@@ -39,8 +39,7 @@ public:
     }
 
 private:
-    mutable std::string m_document;
-    mutable std::unique_ptr<RsvgHandle, void (*)(void*)> m_handle{nullptr, g_object_unref};
+    std::string m_document;
     mutable bool m_reported = false;
     Rect m_bounds;
     std::string m_origin;

@@ -17,7 +17,7 @@ public:
     virtual ~Drawing() = default;
 
     /// An SVG document whose user units are the local coordinates and whose viewBox is `bounds`. It is
-    /// parsed when first drawn; `origin` names it in errors.
+    /// parsed when drawn; `origin` names it in errors.
     static Ref<const Drawing> svg(std::string document, const Rect& bounds, std::string origin);
     static Ref<const Drawing> rectangle(const Rect& rect, std::uint32_t argb);
 

@@ -4,6 +4,10 @@
 
 #include <map>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace glisk {
 
 namespace {
@@ -14,6 +18,15 @@ constexpr double MOST_ENLARGEMENT = 1.15;
 constexpr double MOST_REDUCTION = 2;
 constexpr double MOST_STAMP_PIXELS = 1 << 20;
 constexpr double LONGEST_STAMP_SIDE = 4096;
+constexpr std::size_t BYTES_BETWEEN_RELEASES = 1 << 20;
+
+/// Rasterising uses large passing buffers, and the tiles made among them pin the heap at its peak.
+void releaseFreeMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 Point stampScale(const Rect& bounds, const Matrix& matrix)
 {
@@ -53,7 +66,9 @@ const TiledRaster& RasterCache::tiles(const Drawing& drawing, const Matrix& matr
     auto& rasters = entryOf(drawing).rasters;
     const auto found = std::ranges::find_if(rasters, [&](const auto& raster) { return raster.fits(matrix); });
     TiledRaster& raster = found != rasters.end() ? *found : rasters.emplace_back(drawing.bounds(), matrix);
+    const std::size_t before = raster.bytes();
     raster.prepare(drawing, matrix, clip, m_frame);
+    m_bytesMade += raster.bytes() - before;
     return raster;
 }
 
@@ -101,6 +116,10 @@ void RasterCache::endFrame(std::size_t budgetBytes)
     for (auto& [drawing, entry] : m_drawings) {
         entry.shownBefore.swap(entry.shown);
         entry.shown.clear();
+    }
+    if (m_bytesMade >= BYTES_BETWEEN_RELEASES) {
+        m_bytesMade = 0;
+        releaseFreeMemory();
     }
     ++m_frame;
 }

@@ -91,6 +91,8 @@ private:
     std::unordered_map<const Drawing*, DrawingEntry> m_drawings;
     std::unordered_map<const DisplayObject*, LayerEntry> m_layers;
     std::int64_t m_frame = 0;
+    /// Of the tiles made since free memory last went back to the system.
+    std::size_t m_bytesMade = 0;
 };
 
 } // namespace glisk

@@ -4,6 +4,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include <cmath>
 #include <utility>
 
 namespace glisk {
@@ -20,6 +21,34 @@ public:
     Rect bounds() const override { return m_bounds; }
 
     void render(cairo_t* context) const override
+    {
+        cairo_matrix_t matrix;
+        cairo_get_matrix(context, &matrix);
+        if (matrix.xx > 0 && matrix.yy > 0 && matrix.xy == 0 && matrix.yx == 0)
+            return renderUpright(context);
+
+        // librsvg fails to size its layers under a turn or a mirror, and may abort. So it draws upright
+        // into a recording, which is then replayed turned.
+        const Matrix scale =
+            Matrix::scaling(std::hypot(matrix.xx, matrix.yx), std::hypot(matrix.xy, matrix.yy));
+        cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+        cairo_t* recorder = cairo_create(recording);
+        cairo_scale(recorder, scale.a, scale.d);
+        cairo_translate(recorder, -m_bounds.x, -m_bounds.y);
+        renderUpright(recorder);
+        cairo_destroy(recorder);
+
+        cairo_save(context);
+        cairo_translate(context, m_bounds.x, m_bounds.y);
+        cairo_scale(context, 1 / scale.a, 1 / scale.d);
+        cairo_set_source_surface(context, recording, 0, 0);
+        cairo_paint(context);
+        cairo_restore(context);
+        cairo_surface_destroy(recording);
+    }
+
+private:
+    void renderUpright(cairo_t* context) const
     {
         GError* error = nullptr;
         // A parsed document is many times the size of its text, and parsing is a small part of a rendering
@@ -38,7 +67,6 @@ public:
         }
     }
 
-private:
     std::string m_document;
     mutable bool m_reported = false;
     Rect m_bounds;

@@ -1,6 +1,7 @@
 #include "local/StandIns.hpp"
 
 #include "local/LocalAnalytics.hpp"
+#include "local/LocalAudioSession.hpp"
 #include "local/LocalLinks.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/outside/OutsideServices.hpp"
@@ -10,6 +11,8 @@ namespace glisk {
 void provideStandIns([[maybe_unused]] const std::string& player)
 {
     OutsideServices& outside = runtime().outside();
+    if (runtime().device().kind == DeviceKind::Ios)
+        outside.provide<AudioSession>(make<LocalAudioSession>());
     outside.provide<Flurry>(make<LocalFlurry>());
     outside.provide<GoogleAnalytics>(make<LocalAnalytics>());
     outside.provide<Links>(make<LocalLinks>());

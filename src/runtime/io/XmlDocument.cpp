@@ -36,6 +36,13 @@ Ref<XmlDocument> XmlDocument::parse(std::string_view text)
     return result;
 }
 
+Ref<XmlDocument> XmlDocument::copyOf(pugi::xml_node element)
+{
+    auto document = make<XmlDocument>();
+    document->m_document.append_copy(element);
+    return document;
+}
+
 int XmlDocument::lineAt(std::string_view text, std::ptrdiff_t offset)
 {
     return 1 +

@@ -20,6 +20,9 @@ public:
     /// naming the line, when the text is not well-formed, too large or too deep.
     static Ref<XmlDocument> parse(std::string_view text);
 
+    /// A document whose root is a copy of the element.
+    static Ref<XmlDocument> copyOf(pugi::xml_node element);
+
     /// The line, from 1, of a byte offset such as xml_node::offset_debug() gives.
     static int lineAt(std::string_view text, std::ptrdiff_t offset);
 

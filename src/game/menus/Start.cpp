@@ -1,0 +1,133 @@
+#include "game/menus/Start.hpp"
+
+#include "framework/utils/UtilsDevice.hpp"
+#include "game/main/MainGlisk.hpp"
+#include "game/menus/HighScores.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/library/ClassScope.hpp"
+#include "services/veska/VeskaLoader.hpp"
+#include "services/veska/logo/LogoMarket.hpp"
+
+namespace glisk {
+namespace {
+
+struct StoreLogo
+{
+    std::string_view name;
+    std::string_view trackedAs;
+};
+
+constexpr StoreLogo STORE_LOGOS[] = {{"btnAppStore", "AppStore"},
+                                     {"btnAndroidMarket", "AndroidMarket"},
+                                     {"btnWinphoneMarket", "Winphone"},
+                                     {"btnBBStore", "BBStore"}};
+
+VeskaLoader& veska()
+{
+    return VeskaLoader::getInstance();
+}
+
+} // namespace
+
+Ref<Start> Start::build()
+{
+    return runtime().classes().create<Start>("com.vorn.rizudazez.menus.StartMobile");
+}
+
+void Start::initialize(const Value&)
+{
+    if (UtilsDevice::isiOS())
+        mcSpeaker->setVisible(false);
+    for (const char* caption : {"txtPlay", "txtHelp", "txtCred", "txtHigh"})
+        get<Sprite>(caption)->setPointerInput(false);
+    mcSpeaker->setHitArea(mcSpeaker->get("mcHit"));
+    showSoundSwitch();
+    setListening(true);
+}
+
+void Start::destroy(const Event* event)
+{
+    setListening(false);
+    UIContener::destroy(event);
+}
+
+void Start::setListening(bool on)
+{
+    const auto listen = [on](const Ref<EventDispatcher>& source, EventType type, const Listener& listener) {
+        if (source && on)
+            source->addEventListener(type, listener);
+        else if (source)
+            source->removeEventListener(type, listener);
+    };
+    listen(btnPlay.get(), MouseEvent::CLICK, {this, &Start::onPlay});
+    listen(btnHelp.get(), MouseEvent::CLICK, {this, &Start::onHelp});
+    listen(btnHigh.get(), MouseEvent::CLICK, {this, &Start::onHigh});
+    listen(btnMedals.get(), MouseEvent::CLICK, {this, &Start::onMedals});
+    listen(btnCredits.get(), MouseEvent::CLICK, {this, &Start::onCredits});
+    listen(mcSpeaker.get(), MouseEvent::CLICK, {this, &Start::onSpeaker});
+    for (const StoreLogo& logo : STORE_LOGOS)
+        listen(find(logo.name), MouseEvent::CLICK, {this, &Start::onStoreLogo});
+    listen(ref(&veska()), VeskaLoaderEvent::HAS_ENOUGH_ENERGY, {this, &Start::onEnoughEnergy});
+}
+
+void Start::onPlay()
+{
+    veska().askHasEnoughEnergy(Value::map({{"games_played", 1}}));
+}
+
+void Start::onEnoughEnergy()
+{
+    veska().trackPage("Game");
+    veska().gameStarted();
+    MainGlisk::getInstance()->gotoGame();
+}
+
+void Start::onHelp()
+{
+    veska().trackPage("Help");
+    MainGlisk::getInstance()->goToHelp();
+}
+
+void Start::onHigh()
+{
+    MainGlisk::getInstance()->goToHigh(HighScores::TARGET_SCORE);
+}
+
+void Start::onMedals()
+{
+    MainGlisk::getInstance()->goToHigh(HighScores::TARGET_MEDALS);
+}
+
+void Start::onCredits()
+{
+    veska().trackPage("Credits");
+    MainGlisk::getInstance()->gotoCredits();
+}
+
+void Start::onSpeaker()
+{
+    const auto main = MainGlisk::getInstance();
+    main->switchSound(!main->soundEnabled);
+    showSoundSwitch();
+    if (veska().isFBApp())
+        veska().setSoundGameToBanner(main->soundEnabled);
+    else
+        veska().savSoundOn(main->soundEnabled);
+}
+
+void Start::showSoundSwitch()
+{
+    mcSpeaker->setState(MainGlisk::getInstance()->soundEnabled ? "soundOn" : "soundOff");
+}
+
+void Start::onStoreLogo(const Event& event)
+{
+    for (const auto& [name, trackedAs] : STORE_LOGOS) {
+        if (const auto logo = get<LogoMarket>(name); logo.get() == event.currentTarget()) {
+            veska().trackEvent("Url", "click", trackedAs);
+            logo->onClick();
+        }
+    }
+}
+
+} // namespace glisk

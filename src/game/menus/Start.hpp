@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/gui/UIButton.hpp"
+
+namespace glisk {
+
+/// The main menu.
+class Start : public UIContener
+{
+public:
+    static Ref<Start> build();
+
+    void initialize(const Value& datas = {}) override;
+    void destroy(const Event* event = nullptr) override;
+
+private:
+    void setListening(bool on);
+    void onPlay();
+    void onEnoughEnergy();
+    void onHelp();
+    void onHigh();
+    void onMedals();
+    void onCredits();
+    void onSpeaker();
+    void showSoundSwitch();
+    void onStoreLogo(const Event& event);
+
+    Child<UIButton> btnPlay{this, "btnPlay"};
+    Child<UIButton> btnHelp{this, "btnHelp"};
+    Child<UIButton> btnHigh{this, "btnHigh"};
+    Child<UIButton> btnMedals{this, "btnMedals"};
+    Child<UIButton> btnCredits{this, "btnCredits"};
+    Child<UIStateContener> mcSpeaker{this, "mcSpeaker"};
+};
+
+} // namespace glisk

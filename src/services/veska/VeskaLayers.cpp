@@ -1,0 +1,132 @@
+#include "services/veska/VeskaLayers.hpp"
+
+#include "framework/system/MobileCapabilities.hpp"
+#include "framework/utils/UtilsMovieClip.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/display/Bitmap.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/events/InputEvents.hpp"
+#include "runtime/library/ClassScope.hpp"
+#include "runtime/outside/HostPage.hpp"
+#include "services/veska/VeskaLoader.hpp"
+
+#include <algorithm>
+
+namespace glisk {
+namespace {
+
+/// The area that modules are drawn for.
+constexpr double MODULE_WIDTH = 660;
+constexpr double MODULE_HEIGHT = 440;
+
+constexpr double BACKDROP_BLUR = 7;
+constexpr double BACKDROP_BRIGHTNESS = -50;
+
+} // namespace
+
+void VeskaLayers::construct()
+{
+    m_centerGame = m_veska.settings().centerGame;
+    m_modules = make<VeskaModalLayer>(m_veska.getStage(), "modMgr");
+    m_popUps = make<VeskaModalLayer>(m_veska.getStage(), "popUpMgr");
+    m_popUps->popUps().setGameLocked(true);
+    // JOIN(economy): add an initialised VeskaNotifMgr to the stage, and VeskaLoader::addVeskaNotif
+}
+
+void VeskaLayers::add(VeskaModalLayer& layer, const Ref<PopUpContentNx>& popUp, double scale, bool onTop,
+                      bool modal)
+{
+    popUp->setScale(scale);
+    popUp->setPosition(stageCenter());
+    layer.popUps().addPopUp(popUp, {.isTop = onTop, .isModal = modal, .center = false});
+}
+
+void VeskaLayers::applyScaleToPopUp(int gameWidth, int gameHeight)
+{
+    const double width = m_veska.getStage().stageWidth();
+    const double height = m_veska.getStage().stageHeight();
+    double scale = 1;
+    if (m_veska.isMobileApp())
+        scale = MobileCapabilities::scale();
+    else if (width < gameWidth && height < gameHeight)
+        scale = std::min(gameWidth / width, gameHeight / height);
+    m_modules->popUps().setScale(scale);
+    m_popUps->popUps().setScale(scale);
+}
+
+double VeskaLayers::getScaleVeska() const
+{
+    return std::min(m_veska.savGameWidth() / MODULE_WIDTH, m_veska.savGameHeight() / MODULE_HEIGHT);
+}
+
+Ref<Bitmap> VeskaLayers::getModalBitmap() const
+{
+    const Stage& stage = m_veska.getStage();
+    Point offset;
+    if (!m_veska.isMobileApp()) {
+        offset = {(m_veska.savGameWidth() - stage.stageWidth()) / 2.0,
+                  (m_veska.savGameHeight() - stage.stageHeight()) / 2.0};
+    }
+    const auto picture = make<Bitmap>(UtilsMovieClip::applyModalEffect(
+        stage, BACKDROP_BLUR, BACKDROP_BRIGHTNESS, Matrix{.tx = -offset.x, .ty = -offset.y}));
+    picture->setSmoothing(true);
+    picture->setPosition(offset);
+    return picture;
+}
+
+Point VeskaLayers::stageCenter() const
+{
+    return {m_veska.getStage().stageWidth() / 2.0, m_veska.getStage().stageHeight() / 2.0};
+}
+
+Point VeskaLayers::getCenterGame()
+{
+    if (!m_centerGame)
+        m_centerGame = stageCenter();
+    return *m_centerGame;
+}
+
+Point VeskaLayers::anchor(double across, double down) const
+{
+    const PopUpMgrNx& layer = m_popUps->popUps();
+    if (m_veska.isMobileApp()) {
+        return layer.globalToLocal({MobileCapabilities::screenResolutionX() * across,
+                                    MobileCapabilities::screenResolutionY() * down});
+    }
+    return layer.localToGlobal({m_veska.savGameWidth() * across, m_veska.savGameHeight() * down});
+}
+
+void VeskaLayers::askFocus()
+{
+    if (m_focusMessage)
+        return;
+    m_focusMessage = runtime().classes().create<Sprite>("net.tarvik.veska.Click_Continue");
+    m_focusMessage->setPosition({m_veska.savGameWidth() / 2.0, m_veska.savGameHeight() / 2.0});
+    m_focusMessage->setPointerInput(false);
+
+    m_veska.dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::GAME_PAUSE));
+    m_popUps->setModal(true);
+    m_popUps->pictureHolder().setButtonMode(true);
+    callHostPage("lockBanner", {true});
+    m_veska.getStage().addEventListener(MouseEvent::CLICK, {this, &VeskaLayers::onFocusClick});
+    m_veska.getStage().addChild(m_focusMessage);
+}
+
+void VeskaLayers::removeFocusMessage()
+{
+    if (!m_focusMessage)
+        return;
+    m_veska.getStage().removeEventListener(MouseEvent::CLICK, {this, &VeskaLayers::onFocusClick});
+    m_popUps->pictureHolder().setButtonMode(false);
+    std::exchange(m_focusMessage, nullptr)->removeFromParent();
+}
+
+void VeskaLayers::onFocusClick()
+{
+    removeFocusMessage();
+    callHostPage("lockBanner", {false});
+    m_popUps->setModal(false);
+    m_veska.dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::GAME_CONTINUE));
+}
+
+} // namespace glisk

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "runtime/events/EventDispatcher.hpp"
+#include "services/veska/VeskaSettings.hpp"
+#include "services/veska/events/VeskaLoaderEvent.hpp"
+
+namespace glisk {
+
+class Bitmap;
+class MetasMgr;
+class PopUpContentNx;
+class PopUpMgrNx;
+class VeskaGameRemotingMgr;
+class VeskaLayers;
+class VeskaLocalUser;
+class VeskaMobileSavedDatas;
+class VeskaProfile;
+class VornSound;
+
+/// The one public face of the services: the game and the services' components reach each other through it,
+/// and hear back by VeskaLoaderEvent. The work is done by small classes behind it.
+class VeskaLoader : public EventDispatcher
+{
+public:
+    static VeskaLoader& getInstance();
+
+    // Start-up and lifecycle
+
+    /// Starts the services, once. Outside the browser edition READY is sent inside the call.
+    void initialize(VeskaSettings settings);
+    /// Plays the intro, after which BRANDING_INTRO_END is sent. Only the first call counts.
+    void launchBranding();
+    void onDeactivate();
+    void onReactivate();
+    void changeStageDisplayState(const Event* event = nullptr);
+
+    const VeskaSettings& settings() const { return m_settings; }
+    /// Throws Error before initialize().
+    Stage& getStage() const;
+    int savGameWidth() const { return m_settings.gameWidth; }
+    int savGameHeight() const { return m_settings.gameHeight; }
+
+    // Editions
+
+    bool isMobileApp() const;
+    bool isMobileWeb() const;
+    /// Whether this is the browser edition, inside its host page.
+    bool isFBApp() const;
+    bool useZots() const { return isFBApp() && !isMobileApp(); }
+    bool isFacebookEnabled() const;
+
+    // Sound
+
+    bool getInitSoundOn();
+    void savSoundOn(bool on);
+    /// The host page's switch changed: sends SOUND_GAME_CHANGE.
+    void setSoundGameByBanner(bool on);
+    /// The game's switch changed: tells the host page.
+    void setSoundGameToBanner(bool on);
+    void playAchievementSound();
+
+    // Analytics and traces
+
+    void trackEvent(std::string_view category, std::string_view action, std::string_view label = {},
+                    int number = 0);
+    void trackPage(std::string_view label = {});
+    void log(std::string_view text);
+    /// Also writes to the host page's log.
+    void traceExt(std::string_view text);
+
+    // Storage
+
+    VeskaLocalUser& getLocalSave();
+    /// Null before initialize().
+    Ref<VeskaMobileSavedDatas> getSavedDatas() const;
+    /// Reports a new install, and saves the record. Does nothing on a desktop.
+    void registerSavedDatas(const Event* event = nullptr);
+
+    // Layers
+
+    /// Both put the pop-up's origin on the stage's centre. Modules always queue.
+    void addVeskaModule(const Ref<PopUpContentNx>& popUp, double scale = 1, bool modal = false);
+    void addVeskaPopUp(const Ref<PopUpContentNx>& popUp, double scale = 1, bool onTop = false,
+                       bool modal = true);
+    /// Server errors are not shown to the player.
+    void addPopUpNetworkError(std::string_view /*message*/) {}
+    PopUpMgrNx& getPopUpMgr();
+    void setModalPopUp(bool on);
+    void setModalModule(bool on);
+    Ref<Bitmap> getModalBitmap();
+    Point getCenterGame();
+    Point getPosAchievementPopUp();
+    Point getPosWinNotif();
+    /// Pauses the game behind the click-to-continue overlay.
+    void askFocus();
+    /// For the classes behind the facade. Throws Error before initialize().
+    VeskaLayers& layers();
+
+    // Links
+
+    /// With `watchReturn`, the Facebook login is refreshed when the game next continues.
+    void launchPageFan(bool watchReturn = true);
+    void launchFollowOnTwitter();
+    void shareLinkWithFB(const std::string& address);
+    std::string getFBGameShareUrl();
+    void shareLinkWithTwitter();
+    void shareLinkWithFBFeed();
+    std::string getVideoUrl();
+    void openCompleteVersionUrl(std::string_view screenId);
+    void likeGame();
+    void likeTarvik() {}
+    void publishOpenGraph(const std::string& canvasName, const std::string& action, const std::string& method,
+                          const std::string& type, const std::string& folderUrl, const std::string& pageName,
+                          const std::string& locale);
+
+    // Statistics and medals
+
+    void gameStarted();
+
+    // The game server
+
+    // Scores, Facebook connect and the screens after a run
+
+    Ref<AScore> makeScore(int score) const { return m_settings.scoreClass(score); }
+    std::string getFormattedScore(int score) const { return makeScore(score)->getFormattedScore(); }
+    void saveScore(const Ref<AScore>& score);
+    void gameEnded();
+    void getScores();
+    void getAchievements();
+    void getScoresAndAchievements();
+
+    // The browser edition
+
+    /// `stats` maps statistic ids to counts. HAS_ENOUGH_ENERGY is sent when they can be afforded, which
+    /// outside the browser edition is at once.
+    void askHasEnoughEnergy(const Value& stats, bool openBag = true);
+    void askNotifications();
+
+    Ref<MetasMgr> metasMgr;
+    /// Null until the game server has answered for a player.
+    Ref<VeskaProfile> profile;
+    /// In the browser edition: whether the game has the page's focus, and has been launched.
+    bool opened = false;
+    bool loaded = false;
+
+private:
+    void onMetasReady();
+    void onReady();
+    void onLaunchGame();
+
+    VeskaSettings m_settings;
+    Ref<VeskaLayers> m_layers;
+    Ref<VornSound> m_soundAchievement;
+};
+
+} // namespace glisk

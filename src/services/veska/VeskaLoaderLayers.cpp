@@ -1,0 +1,66 @@
+#include "runtime/core/Error.hpp"
+#include "services/veska/VeskaLayers.hpp"
+#include "services/veska/VeskaLoader.hpp"
+
+namespace glisk {
+
+VeskaLayers& VeskaLoader::layers()
+{
+    if (!m_layers)
+        throw Error("VeskaLoader has no layers: call initialize() first");
+    return *m_layers;
+}
+
+void VeskaLoader::addVeskaModule(const Ref<PopUpContentNx>& popUp, double scale, bool modal)
+{
+    layers().add(layers().modules(), popUp, scale, false, modal);
+}
+
+void VeskaLoader::addVeskaPopUp(const Ref<PopUpContentNx>& popUp, double scale, bool onTop, bool modal)
+{
+    layers().add(layers().popUps(), popUp, scale, onTop, modal);
+}
+
+PopUpMgrNx& VeskaLoader::getPopUpMgr()
+{
+    return layers().popUps().popUps();
+}
+
+void VeskaLoader::setModalPopUp(bool on)
+{
+    layers().popUps().setModal(on);
+}
+
+void VeskaLoader::setModalModule(bool on)
+{
+    layers().modules().setModal(on);
+}
+
+Ref<Bitmap> VeskaLoader::getModalBitmap()
+{
+    return layers().getModalBitmap();
+}
+
+Point VeskaLoader::getCenterGame()
+{
+    return layers().getCenterGame();
+}
+
+Point VeskaLoader::getPosAchievementPopUp()
+{
+    return layers().anchor(1, 1);
+}
+
+Point VeskaLoader::getPosWinNotif()
+{
+    return layers().anchor(0.5, 0);
+}
+
+void VeskaLoader::askFocus()
+{
+    layers().askFocus();
+}
+
+// JOIN(medals): addPopUpAchievement, at layers().getScaleVeska()
+
+} // namespace glisk

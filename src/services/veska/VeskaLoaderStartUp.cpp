@@ -1,0 +1,144 @@
+#include "framework/gui/PopUpMgrNx.hpp"
+#include "framework/lang/ExtendedLocale.hpp"
+#include "framework/loader/VornLoader.hpp"
+#include "framework/shell/MobileSaveMgr.hpp"
+#include "framework/system/Config.hpp"
+#include "framework/system/MobileCapabilities.hpp"
+#include "framework/system/VornTracker.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/core/Numbers.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/outside/AudioSession.hpp"
+#include "runtime/outside/HostPage.hpp"
+#include "runtime/outside/OutsideServices.hpp"
+#include "services/veska/VeskaBranding.hpp"
+#include "services/veska/VeskaLayers.hpp"
+#include "services/veska/VeskaLoader.hpp"
+#include "services/veska/VeskaMobileSavedDatas.hpp"
+#include "services/viral/ViralAnimMgr.hpp"
+
+namespace glisk {
+namespace {
+
+void loadStrings()
+{
+    const std::vector<std::string> languages{"en", "fr", "de", "es", "pt"};
+    for (const std::string& code : languages) {
+        const std::string id = ExtendedLocale::getPathFile(code, "veska");
+        VornLoader::loadXML(id, "lang/" + id);
+    }
+    Config::fields().languages = languages;
+    ExtendedLocale::createInstance()->loadFromCode({"veska"});
+}
+
+void setAudioCategory(AudioCategory category)
+{
+    if (AudioSession* session = runtime().outside().find<AudioSession>())
+        session->setCategory(category);
+}
+
+std::string loadTimeLabel(double seconds)
+{
+    int from = 0;
+    for (const int upTo : {10, 30, 60, 120, 180}) {
+        if (seconds <= upTo)
+            return std::to_string(from) + "-" + std::to_string(upTo);
+        from = upTo;
+    }
+    return std::to_string(from) + "+";
+}
+
+VeskaBranding& branding()
+{
+    return runtime().state<VeskaBranding>();
+}
+
+} // namespace
+
+void VeskaLoader::initialize(VeskaSettings settings)
+{
+    m_settings = std::move(settings);
+    // JOIN(medals): metasMgr = make<MetasMgr>()
+
+    // The text-tag interpreter reads the strings and its own table as it is built.
+    loadStrings();
+    // JOIN(medals): VornLoader::loadXML("conf/interpretVeska.xml", ...)
+    ViralAnimMgr::getInstance().init(m_settings.introClips, getStage(), isMobileWeb());
+    // JOIN(medals): VeskaStreamMgr initialize(m_settings.streamFormats); keep locInterpreter
+
+    m_layers = make<VeskaLayers>(*this);
+    VornTracker::createMobile(m_settings.metricsId, Config::get("flurryAppId").toString());
+
+    MobileSaveMgr& saveMgr = MobileSaveMgr::getInstance();
+    saveMgr.addEventListener(MobileSaveEvent::DATAS_RESET, {this, &VeskaLoader::registerSavedDatas});
+    saveMgr.initialise<VeskaMobileSavedDatas>();
+    registerSavedDatas();
+    // JOIN(server): NotificationsMgr init(no-op, no-op, mustAuthorizePushNotifs(), "RegisterDevice")
+
+    m_layers->applyScaleToPopUp(savGameWidth(), savGameHeight());
+    branding().prepare(guarded(this, &VeskaLoader::onLaunchGame));
+
+    // JOIN(medals): listen for MetasMgrEvent::READY with onMetasReady, then initializeVeskaLocale(metas)
+    onMetasReady();
+    // JOIN(medals): RatingMgr initialize
+
+    trackPage(MobileCapabilities::os());
+    trackEvent("veska", "referer", MobileCapabilities::os());
+    setAudioCategory(AudioCategory::SoloAmbient);
+}
+
+void VeskaLoader::onMetasReady()
+{
+    // JOIN(economy): in the browser edition run the ready chain, which ends in onReady()
+    onReady();
+}
+
+void VeskaLoader::onReady()
+{
+    // JOIN(medals): metasMgr->gameLoaded()
+    dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::READY));
+
+    const double seconds = roundHalfUp(static_cast<double>(runtime().now()) / 1000);
+    const int inPage = isFBApp() ? Config::get("timeLoading").toInt() : 0;
+    trackEvent("veska", "load", loadTimeLabel(seconds + inPage));
+    if (isFBApp())
+        callHostPage("onVeskaReady");
+}
+
+void VeskaLoader::launchBranding()
+{
+    branding().play();
+}
+
+void VeskaLoader::changeStageDisplayState(const Event*)
+{
+    getStage().setFullScreen(true);
+}
+
+void VeskaLoader::onLaunchGame()
+{
+    getPopUpMgr().setGameLocked(false);
+    ViralAnimMgr::getInstance().removeCurAnim();
+    if (isFBApp()) {
+        opened = loaded = true;
+        callHostPage("lockBanner", {false});
+        trackPage("/game");
+    }
+    dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::BRANDING_INTRO_END));
+}
+
+void VeskaLoader::onDeactivate()
+{
+    dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::APP_DEACTIVATE));
+    setAudioCategory(AudioCategory::Ambient);
+    dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::GAME_PAUSE));
+}
+
+void VeskaLoader::onReactivate()
+{
+    dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::APP_REACTIVATE));
+    setAudioCategory(AudioCategory::Ambient);
+    dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::GAME_CONTINUE));
+}
+
+} // namespace glisk

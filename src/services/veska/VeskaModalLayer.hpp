@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/gui/PopUpMgrNx.hpp"
+
+namespace glisk {
+
+/// A queue of pop-ups over a holder that, under modal ones, shows a frozen picture of the stage and keeps
+/// the pointer from all below it.
+class VeskaModalLayer : public Object
+{
+public:
+    /// Goes on top of what the stage holds.
+    VeskaModalLayer(Sprite& stage, std::string name) : m_stage(stage), m_name(std::move(name)) {}
+
+    PopUpMgrNx& popUps() const { return *m_popUps; }
+    Sprite& pictureHolder() const { return *m_holder; }
+
+    /// The picture is taken when it turns on, and is not refreshed.
+    void setModal(bool on);
+
+protected:
+    void construct() override;
+
+private:
+    Sprite& m_stage;
+    std::string m_name;
+    Ref<Sprite> m_holder;
+    Ref<PopUpMgrNx> m_popUps;
+};
+
+} // namespace glisk

@@ -3,6 +3,7 @@
 #include "local/LocalAnalytics.hpp"
 #include "local/LocalAudioSession.hpp"
 #include "local/LocalLinks.hpp"
+#include "local/LocalPortalTracker.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/outside/OutsideServices.hpp"
 
@@ -16,6 +17,8 @@ void provideStandIns([[maybe_unused]] const std::string& player)
     outside.provide<Flurry>(make<LocalFlurry>());
     outside.provide<GoogleAnalytics>(make<LocalAnalytics>());
     outside.provide<Links>(make<LocalLinks>());
+    if (runtime().settings().launchParameters[LocalPortalTracker::SETTING].toBool())
+        outside.provide<PortalTracker>(make<LocalPortalTracker>());
 }
 
 } // namespace glisk

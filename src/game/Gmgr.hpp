@@ -112,6 +112,8 @@ private:
     void onBack();
     void onPause();
     void onContinue(const VeskaLoaderEvent& event);
+    /// What a pause freezes.
+    std::vector<Sprite*> movers() const;
     void stopListeningToPauses();
 
     OptionalChild<MovieClip> decor1{this, "decor1"};

@@ -206,6 +206,7 @@ void Gmgr::affVeskaWin()
 {
     m_step = &Gmgr::doActionEnd;
     m_paused = true;
+    m_over = true;
     removeBtnListeners();
     UtilsMovieClip::recursiveStop(*this);
     if (VeskaLoader::getInstance().isFBApp())

@@ -37,7 +37,8 @@ public:
     int comboScore() const { return m_comboScore.get(); }
     /// The ramp within the level, from 0.
     int rampID() const { return m_rampID; }
-    bool isPaused() const { return m_paused; }
+    /// Whether it has been won or lost, and the rider has come to rest.
+    bool isOver() const { return m_over; }
 
     // For the rider.
 
@@ -140,6 +141,7 @@ private:
     Step m_step = &Gmgr::doActionEnd;
     Step m_stepBeforePause = &Gmgr::doActionEnd;
     bool m_paused = false;
+    bool m_over = false;
 };
 
 } // namespace glisk

@@ -8,7 +8,8 @@
 #include "runtime/Runtime.hpp"
 #include "runtime/display/Stage.hpp"
 #include "services/veska/VeskaLoader.hpp"
-#include "services/veska/events/VeskaLoaderEvent.hpp"
+#include "services/veska/VeskaProfile.hpp"
+#include "services/viral/FacebookMgrVeska.hpp"
 
 namespace glisk {
 namespace {
@@ -22,8 +23,8 @@ struct HelmetSwitch
 
 int helmetsInStock()
 {
-    // JOIN(economy): the count of the profile's stock item ITEM
-    return 0;
+    const auto& profile = VeskaLoader::getInstance().profile;
+    return profile ? profile->getStockItem(ITEM).nb : 0;
 }
 
 } // namespace
@@ -40,8 +41,7 @@ bool HelmetMode::isOn()
 
 bool HelmetMode::locksAtEndOfRun()
 {
-    // JOIN(social): && FacebookMgrVeska isConnected
-    return isOn();
+    return isOn() && FacebookMgrVeska::getInstance().isConnected();
 }
 
 Ref<UIButton> HelmetMode::buttonOf(const Gmgr& screen)
@@ -102,7 +102,7 @@ void HelmetMode::putOn()
         return;
     }
     m_active = true;
-    // JOIN(economy): useItem(ITEM)
+    VeskaLoader::getInstance().profile->useItem(ITEM);
     refreshCount();
     screen->mcPerso->addhelmet(true);
 }

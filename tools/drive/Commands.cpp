@@ -1,5 +1,6 @@
 #include "drive/Commands.hpp"
 
+#include "drive/RunPlayer.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Numbers.hpp"
 #include "runtime/core/Text.hpp"
@@ -65,6 +66,17 @@ void pressKey(int code)
     runtime().input().keyUp(code, character ? code : 0);
 }
 
+RunPlayer::Style styleNamed(std::string_view name)
+{
+    using enum RunPlayer::Style;
+    for (const auto& [known, style] :
+         {std::pair{"perfect", Perfect}, {"stumble", Stumble}, {"crash", Crash}, {"idle", Idle}}) {
+        if (name == known)
+            return style;
+    }
+    throw Error("expected perfect, stumble, crash or idle, not \"{}\"", name);
+}
+
 Value tree(const std::string& name)
 {
     if (name.empty())
@@ -86,6 +98,10 @@ void carryOut(Harness& harness, Arguments arguments, Value& answer)
     const std::string command = arguments.word();
     if (command == "step") {
         harness.step(arguments.count());
+        answer.set("frame", runtime().frame());
+    } else if (command == "play") {
+        const RunPlayer::Style style = styleNamed(arguments.word());
+        RunPlayer(harness, style).step(arguments.count());
         answer.set("frame", runtime().frame());
     } else if (command == "move") {
         runtime().input().movePointer(arguments.point());

@@ -1,12 +1,30 @@
 #include "game/GameClasses.hpp"
 
+#include "game/Gmgr.hpp"
+#include "game/lvld/AnimLoseHelmet.hpp"
+#include "game/lvld/Decors.hpp"
+#include "game/lvld/Figures.hpp"
+#include "game/lvld/Figures_hitFig.hpp"
+#include "game/lvld/Perso.hpp"
+#include "game/lvld/PersoHelmet.hpp"
+#include "game/lvld/Rampe.hpp"
+#include "game/lvld/Scroll.hpp"
 #include "runtime/library/ClassScope.hpp"
 
 namespace glisk {
 
-void defineGameClasses([[maybe_unused]] ClassScope& scope)
+void defineGameClasses(ClassScope& scope)
 {
     // In alphabetical order.
+    scope.define<AnimLoseHelmet>("com.vorn.rizudazez.lvld.AnimLoseHelmet");
+    scope.define<Decors>("com.vorn.rizudazez.lvld.Decors");
+    scope.define<Figures>("com.vorn.rizudazez.lvld.Figures");
+    scope.define<Figures_hitFig>("com.vorn.rizudazez.lvld.Figures_hitFig");
+    scope.define<Gmgr>("com.vorn.rizudazez.game.Gmgr");
+    scope.define<Perso>("com.vorn.rizudazez.lvld.Perso");
+    scope.define<PersoHelmet>("com.vorn.rizudazez.lvld.PersoHelmet");
+    scope.define<Rampe>("com.vorn.rizudazez.lvld.Rampe");
+    scope.define<Scroll>("com.vorn.rizudazez.lvld.Scroll");
 }
 
 } // namespace glisk

@@ -85,7 +85,7 @@ void Gmgr::launch()
 
     m_step = &Gmgr::doActionGame;
     addEventListener(Event::ENTER_FRAME, {this, &Gmgr::doAction});
-    VeskaLoader::getInstance().askOpenSlotMachine();
+    // JOIN(economy): VeskaLoader::getInstance().askOpenSlotMachine();
     RunAnalytics::runBegan();
 }
 
@@ -160,7 +160,7 @@ void Gmgr::onContinue(const VeskaLoaderEvent& event)
 {
     if (!m_paused)
         return;
-    if (event.datas["askFocus"].toBool()) {
+    if (event.datas()["askFocus"].toBool()) {
         VeskaLoader::getInstance().askFocus();
         return;
     }
@@ -211,7 +211,8 @@ void Gmgr::affVeskaWin()
     UtilsMovieClip::recursiveStop(*this);
     if (VeskaLoader::getInstance().isFBApp())
         handOverScore();
-    else // The timer holds the screen, so that the score is saved even if another screen replaces it meanwhile.
+    else // The timer holds the screen, so that the score is saved even if another screen replaces it
+         // meanwhile.
         Timer::after(END_DELAY_MILLIS, {nullptr, [self = ref(this)] { self->handOverScore(); }});
 }
 

@@ -23,8 +23,9 @@ struct HelmetSwitch
 
 int helmetsInStock()
 {
-    const auto& profile = VeskaLoader::getInstance().profile;
-    return profile ? profile->getStockItem(ITEM).nb : 0;
+    // JOIN(economy): const auto& profile = VeskaLoader::getInstance().profile;
+    // return profile ? profile->getStockItem(ITEM).nb : 0;
+    return 0;
 }
 
 } // namespace
@@ -54,19 +55,22 @@ HelmetMode::HelmetMode(Gmgr& screen) : m_screen(ref(&screen)) {}
 void HelmetMode::construct()
 {
     Object::construct();
-    VeskaLoader::getInstance().addEventListener(VeskaLoaderEvent::SHOP_UPDATE, {this, &HelmetMode::refreshCount});
+    VeskaLoader::getInstance().addEventListener(VeskaLoaderEvent::SHOP_UPDATE,
+                                                {this, &HelmetMode::refreshCount});
 }
 
 void HelmetMode::destroy()
 {
     setControlsEnabled(false);
-    VeskaLoader::getInstance().removeEventListener(VeskaLoaderEvent::SHOP_UPDATE, {this, &HelmetMode::refreshCount});
+    VeskaLoader::getInstance().removeEventListener(VeskaLoaderEvent::SHOP_UPDATE,
+                                                   {this, &HelmetMode::refreshCount});
 }
 
 void HelmetMode::refreshCount()
 {
     if (const auto screen = m_screen.lock())
-        ExtendedTextField::setTextToSprite(*screen->get<Sprite>(PANEL)->get<Sprite>("text"), Value(helmetsInStock()));
+        ExtendedTextField::setTextToSprite(*screen->get<Sprite>(PANEL)->get<Sprite>("text"),
+                                           Value(helmetsInStock()));
 }
 
 void HelmetMode::setControlsEnabled(bool enabled)
@@ -102,7 +106,7 @@ void HelmetMode::putOn()
         return;
     }
     m_active = true;
-    VeskaLoader::getInstance().profile->useItem(ITEM);
+    // JOIN(economy): VeskaLoader::getInstance().profile->useItem(ITEM);
     refreshCount();
     screen->mcPerso->addhelmet(true);
 }

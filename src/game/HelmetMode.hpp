@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/core/Object.hpp"
 #include "game/lvld/Landing.hpp"
+#include "runtime/core/Object.hpp"
 
 namespace glisk {
 
@@ -10,8 +10,8 @@ class KeyboardEvent;
 class Sprite;
 class UIButton;
 
-/// Lets a player of the browser edition put on a helmet from their stock, which makes every landing a good one
-/// until it has taken a crash. No edition switches it on.
+/// Lets a player of the browser edition put on a helmet from their stock, which makes every landing a good
+/// one until it has taken a crash. No edition switches it on.
 class HelmetMode : public Object
 {
 public:

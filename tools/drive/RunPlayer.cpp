@@ -51,8 +51,9 @@ void RunPlayer::step(int frames)
     for (int i = 0; i < frames; ++i) {
         if (const auto run = Gmgr::getInstance()) {
             runtime().input().movePointer(
-                wantsNextDot(*run) ? Harness::screenBounds(*run->getFigures()->dot(run->getCurIndex())->mcHit).center()
-                                   : restingPlace(*run));
+                wantsNextDot(*run)
+                    ? Harness::screenBounds(*run->getFigures()->dot(run->getCurIndex())->mcHit).center()
+                    : restingPlace(*run));
         }
         m_harness.step();
     }

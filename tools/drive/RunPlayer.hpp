@@ -8,8 +8,8 @@ namespace glisk {
 
 class Gmgr;
 
-/// Plays the run that is on the screen, by moving the pointer and nothing else. It starts tracing on the frame
-/// after the dots appear, passes one dot a frame, and begins a trick only when it can finish it.
+/// Plays the run that is on the screen, by moving the pointer and nothing else. It starts tracing on the
+/// frame after the dots appear, passes one dot a frame, and begins a trick only when it can finish it.
 ///
 ///     click("btnPlay");
 ///     RunPlayer(*app, RunPlayer::Style::Idle).playRun();

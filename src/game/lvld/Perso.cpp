@@ -1,12 +1,12 @@
 #include "game/lvld/Perso.hpp"
 
+#include "framework/gui/UIButton.hpp"
 #include "game/Gmgr.hpp"
 #include "game/HelmetMode.hpp"
 #include "game/lvld/MathLib.hpp"
 #include "game/lvld/Motion.hpp"
 #include "game/lvld/Rampe.hpp"
 #include "game/lvld/Scroll.hpp"
-#include "framework/gui/UIButton.hpp"
 #include "runtime/core/Numbers.hpp"
 
 #include <array>

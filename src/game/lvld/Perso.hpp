@@ -7,8 +7,8 @@ namespace glisk {
 
 class Gmgr;
 
-/// The rider. He holds the speed that moves the slope, and goes through the cycle of every ramp: gather speed,
-/// call for the ramp, jump, land. Each look holds its animation twice, as "none" and "helmet".
+/// The rider. He holds the speed that moves the slope, and goes through the cycle of every ramp: gather
+/// speed, call for the ramp, jump, land. Each look holds its animation twice, as "none" and "helmet".
 class Perso : public UIStateContener
 {
 public:

@@ -6,6 +6,7 @@
 #include "framework/utils/UtilsDevice.hpp"
 #include "game/menus/HighScores.hpp"
 #include "game/menus/Start.hpp"
+#include "game/score/ScoreProxy.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/library/ClassScope.hpp"
 #include "services/veska/VeskaLoader.hpp"
@@ -31,7 +32,7 @@ Ref<MainGlisk> MainGlisk::getInstance()
 void MainGlisk::init(const Event* event)
 {
     Main::init(event);
-    // JOIN(game): make<ScoreProxy>(), and the portal game tracker
+    make<ScoreProxy>();
     listenForNavigation();
     AUIButtonSoundStateMgr::setCurrentClass<AUIButtonSoundStateMgr>();
 

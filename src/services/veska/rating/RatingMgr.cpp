@@ -1,0 +1,80 @@
+#include "services/veska/rating/RatingMgr.hpp"
+
+#include "framework/lang/ExtendedLocale.hpp"
+#include "framework/system/Config.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/core/Error.hpp"
+#include "runtime/core/Log.hpp"
+#include "runtime/outside/OutsideServices.hpp"
+
+namespace glisk {
+
+RatingMgr& RatingMgr::getInstance()
+{
+    return runtime().state<RatingMgr>();
+}
+
+void RatingMgr::initialize()
+{
+    m_facility = runtime().outside().find<AppRating>();
+    if (!m_facility)
+        return;
+    m_facility->setStoreIds(Config::fields().bundleID, Config::get("ratingAppID").toString());
+    m_facility->setDebugMode(true);
+    m_facility->setTexts({.title = ExtendedLocale::loadString("IDS_TITLE_RATING").text,
+                          .message = ExtendedLocale::loadString("IDS_MSG_RATING").text,
+                          .rate = ExtendedLocale::loadString("IDS_ACCEPTED_TO_RATE").text,
+                          .later = ExtendedLocale::loadString("IDS_RATE_LATER").text,
+                          .decline = ExtendedLocale::loadString("IDS_REFUSE_RATE").text});
+    m_shown = false;
+    // JOIN(medals): copy the save record's answers
+}
+
+bool RatingMgr::canShowRating() const
+{
+    const int games = 0; // JOIN(medals): games_ended
+    return games >= MINIMUN_GAMES && (games - MINIMUN_GAMES) % FREQUENCY_GAME == 0;
+}
+
+bool RatingMgr::showRatingPopup(std::function<void()> callback, bool force)
+{
+    m_callback = std::move(callback);
+    if (!m_facility || !(force || (isEnable() && canShowRating())))
+        return false;
+    addEvent();
+    m_shown = true;
+    try {
+        m_facility->show();
+    } catch (const Error& error) {
+        Log::warning("The rating dialog could not be shown: {}", error.what());
+        onOutcome(AppRating::Outcome::Cancelled);
+    }
+    return true;
+}
+
+void RatingMgr::addEvent()
+{
+    m_facility->setListener(guarded(this, &RatingMgr::onOutcome));
+}
+
+void RatingMgr::removeEvent()
+{
+    m_facility->setListener({});
+}
+
+void RatingMgr::onOutcome(AppRating::Outcome outcome)
+{
+    if (outcome == AppRating::Outcome::Displayed)
+        return;
+    // JOIN(medals): save the answer
+    onRemoveRatingPopup();
+}
+
+void RatingMgr::onRemoveRatingPopup()
+{
+    removeEvent();
+    if (const auto callback = std::exchange(m_callback, {}))
+        callback();
+}
+
+} // namespace glisk

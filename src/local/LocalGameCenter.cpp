@@ -22,10 +22,11 @@ void LocalGameCenter::reportAchievement(const std::string& id, double value, boo
 void LocalGameCenter::loadAchievements()
 {
     requirePlayer();
-    request("loadAchievements", Value::list(), GameCenterEvent::ACHIEVEMENTS_LOAD, [this](GameCenterEvent& event) {
-        for (const auto& [id, value] : m_values)
-            event.achievements.push_back({id, value});
-    });
+    request("loadAchievements", Value::list(), GameCenterEvent::ACHIEVEMENTS_LOAD,
+            [this](GameCenterEvent& event) {
+                for (const auto& [id, value] : m_values)
+                    event.achievements.push_back({id, value});
+            });
 }
 
 void LocalGameCenter::reportScore(const std::string& leaderboardId, int score)

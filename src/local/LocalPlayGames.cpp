@@ -66,7 +66,8 @@ void LocalPlayGames::showLeaderboard(const std::string& leaderboardId)
 
 void LocalPlayGames::submitScore(const std::string& leaderboardId, int score)
 {
-    request("submitScore", Value::list({leaderboardId, score}), Outcome::ScoreSubmitted, Outcome::ScoreFailed);
+    request("submitScore", Value::list({leaderboardId, score}), Outcome::ScoreSubmitted,
+            Outcome::ScoreFailed);
 }
 
 void LocalPlayGames::request(const std::string& call, Value args, Outcome success, Outcome failure,

@@ -28,7 +28,9 @@ void LocalRating::openDialog()
     const auto dialog = StandInDialog::open("local.RatingDialog");
     dialog->setText("txtTitle", m_texts.title);
     dialog->setText("txtMessage", m_texts.message);
-    const auto answer = [this](Outcome outcome) { return guarded(this, [this, outcome] { report(outcome); }); };
+    const auto answer = [this](Outcome outcome) {
+        return guarded(this, [this, outcome] { report(outcome); });
+    };
     dialog->addAnswer("rateNow", m_texts.rate, answer(Outcome::Rated));
     dialog->addAnswer("rateLater", m_texts.later, answer(Outcome::Later));
     dialog->addAnswer("rateNever", m_texts.decline, answer(Outcome::Declined));

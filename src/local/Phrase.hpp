@@ -4,7 +4,8 @@
 
 namespace glisk {
 
-/// A text of a stand-in's own. Stand-ins are not part of the application, so they do without its string tables.
+/// A text of a stand-in's own. Stand-ins are not part of the application, so they do without its string
+/// tables.
 struct Phrase
 {
     /// In the device's language, or in English.

@@ -20,7 +20,8 @@ public:
     /// The overlay keeps it until it closes. Throws Error when the symbol cannot be made.
     static Ref<StandInDialog> open(std::string_view symbol);
 
-    /// Shows the text literally, shrunk until it fits the field. A wrapped text is centred in the box's height.
+    /// Shows the text literally, shrunk until it fits the field. A wrapped text is centred in the box's
+    /// height.
     static void fitText(TextField& field, std::string_view text);
     /// Sets the caption on every look of a `simpleButton` that was given a text.
     static void setCaption(Sprite& button, std::string_view caption);
@@ -28,7 +29,8 @@ public:
     /// The symbol's instance.
     Sprite& content() const { return *m_content; }
     void setText(std::string_view field, std::string_view text);
-    /// A click on that button closes the dialog, and then runs `answer`. The empty caption leaves it as drawn.
+    /// A click on that button closes the dialog, and then runs `answer`. The empty caption leaves it as
+    /// drawn.
     void addAnswer(std::string_view button, std::string_view caption, std::function<void()> answer);
 
     /// Gives no answer. Safe to repeat.

@@ -2,8 +2,11 @@
 
 #include "local/LocalAnalytics.hpp"
 #include "local/LocalAudioSession.hpp"
+#include "local/LocalGameCenter.hpp"
 #include "local/LocalLinks.hpp"
+#include "local/LocalPlayGames.hpp"
 #include "local/LocalPortalTracker.hpp"
+#include "local/LocalRating.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/outside/OutsideServices.hpp"
 
@@ -14,6 +17,12 @@ void provideStandIns([[maybe_unused]] const std::string& player)
     OutsideServices& outside = runtime().outside();
     if (runtime().device().kind == DeviceKind::Ios)
         outside.provide<AudioSession>(make<LocalAudioSession>());
+    if (runtime().device().kind == DeviceKind::Ios)
+        outside.provide<GameCenter>(make<LocalGameCenter>());
+    if (runtime().device().kind == DeviceKind::Android)
+        outside.provide<PlayGames>(make<LocalPlayGames>());
+    if (runtime().device().kind == DeviceKind::Android || runtime().device().kind == DeviceKind::Ios)
+        outside.provide<AppRating>(make<LocalRating>());
     outside.provide<Flurry>(make<LocalFlurry>());
     outside.provide<GoogleAnalytics>(make<LocalAnalytics>());
     outside.provide<Links>(make<LocalLinks>());

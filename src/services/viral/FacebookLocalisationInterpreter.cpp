@@ -47,7 +47,8 @@ std::string FacebookLocalisationInterpreter::doInterpret(std::string_view id, co
     return interprete({ExtendedLocale::loadString(id, {}, false).text, context});
 }
 
-std::string FacebookLocalisationInterpreter::doInterpretText(std::string_view source, const Value& context, bool)
+std::string FacebookLocalisationInterpreter::doInterpretText(std::string_view source, const Value& context,
+                                                             bool)
 {
     return interprete({std::string(source), context});
 }

@@ -25,7 +25,8 @@ Ref<FacebookStream> FacebookStreamMgr::createStreamFB(const std::string& code, c
     return make<FacebookStream>(FacebookStream::Content{
         .code = code,
         .title = interpret(format.child_value("attachmentName"), context),
-        .description = hasDescription() ? interpret(format.child_value("attachmentDescription"), context) : "",
+        .description =
+            hasDescription() ? interpret(format.child_value("attachmentDescription"), context) : "",
         .picture = interpretLink(format.child_value("attachmentSrc"), context),
         .link = link,
         .type = format.child_value("attachmentType"),

@@ -14,7 +14,8 @@ public:
     /// Null before initialize().
     const Ref<FacebookLocalisationInterpreter>& getLocInterpreter() const { return m_interpreter; }
 
-    /// `context` is a map of values for the tags. A code with no format gives a post with no title or picture.
+    /// `context` is a map of values for the tags. A code with no format gives a post with no title or
+    /// picture.
     Ref<FacebookStream> createStreamFB(const std::string& code, const Value& context = {}) const;
     bool hasStreamForCode(const std::string& code) const { return m_formats.contains(code); }
 

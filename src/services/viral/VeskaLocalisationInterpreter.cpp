@@ -116,7 +116,8 @@ std::string VeskaLocalisationInterpreter::getSales(const Value& context) const
 {
     constexpr double PRECISION = 1e6;
     const Value& fraction = context["sales_front"];
-    return fraction.isSet() ? numberToString(roundHalfUp(fraction.toNumber() * 100 * PRECISION) / PRECISION) : "";
+    return fraction.isSet() ? numberToString(roundHalfUp(fraction.toNumber() * 100 * PRECISION) / PRECISION)
+                            : "";
 }
 
 } // namespace glisk

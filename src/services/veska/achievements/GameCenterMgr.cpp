@@ -85,7 +85,8 @@ void GameCenterMgr::request(EventType type, const std::function<void(GameCenter&
 void GameCenterMgr::onNotification(const GameCenterEvent& event)
 {
     if (extension())
-        extension()->notifications().removeEventListener(event.type(), {this, &GameCenterMgr::onNotification});
+        extension()->notifications().removeEventListener(event.type(),
+                                                         {this, &GameCenterMgr::onNotification});
 
     if (event.type() == GameCenterEvent::AUTHENTICATION) {
         if (event.succeeded)

@@ -15,6 +15,9 @@
 #include "framework/gui/UIStateContener.hpp"
 #include "framework/gui/UITransitionState.hpp"
 #include "framework/lang/ExtendedLocale.hpp"
+#include "framework/loader/GraphicLoaderStates.hpp"
+#include "framework/loader/GraphicLoaderStatesInterS.hpp"
+#include "framework/loader/ViralGUILoader.hpp"
 #include "framework/shell/Menu.hpp"
 #include "framework/system/ConfigLoader.hpp"
 #include "framework/templates/Invisible.hpp"
@@ -24,6 +27,8 @@
 #include "framework/templates/VornSprite.hpp"
 #include "framework/text/ExtendedTextField.hpp"
 #include "framework/text/FontManager.hpp"
+#include "framework/tools/DebugPanel.hpp"
+#include "framework/tools/FpsCounter.hpp"
 #include "framework/tools/SoundManager.hpp"
 #include "framework/tools/SoundManagerGetTimer.hpp"
 #include "runtime/library/ClassScope.hpp"
@@ -37,9 +42,13 @@ void defineFrameworkClasses(ClassScope& scope)
     scope.define<BitmapMovieClip>("net.tarvik.effects.BitmapMovieClip");
     scope.define<BitmapMovieClipScaled>("net.tarvik.effects.BitmapMovieClipScaled");
     scope.define<ConfigLoader>("net.tarvik.system.ConfigLoader");
+    scope.define<DebugPanel>("net.tarvik.tools.DebugPanel");
     scope.define<ExtendedLocale>("net.tarvik.lang.ExtendedLocale");
     scope.define<ExtendedTextField>("net.tarvik.text.ExtendedTextField");
     scope.define<FontManager>("net.tarvik.text.FontManager");
+    scope.define<FpsCounter>("net.tarvik.tools.FpsCounter");
+    scope.define<GraphicLoaderStates>("net.tarvik.loader.GraphicLoaderStates");
+    scope.define<GraphicLoaderStatesInterS>("net.tarvik.loader.GraphicLoaderStatesInterS");
     scope.define<Invisible>("net.tarvik.templates.Invisible");
     scope.define<Menu>("net.tarvik.templates.Menu");
     scope.define<ModuleContentNx>("net.tarvik.gui.ModuleContentNx");
@@ -56,6 +65,7 @@ void defineFrameworkClasses(ClassScope& scope)
     scope.define<UISimpleStateContener>("net.tarvik.gui.UISimpleStateContener");
     scope.define<UIStateContener>("net.tarvik.gui.UIStateContener");
     scope.define<UITransitionState>("net.tarvik.gui.UITransitionState");
+    scope.define<ViralGUILoader>("net.tarvik.viral.ViralGUILoader");
     scope.define<VornComponent>("net.tarvik.templates.VornComponent");
     scope.define<VornMovieClip>("net.tarvik.templates.VornMovieClip");
     scope.define<VornSprite>("net.tarvik.templates.VornSprite");

@@ -1,8 +1,10 @@
 #include "app/Application.hpp"
 
+#include "app/glisk_app.hpp"
 #include "framework/FrameworkClasses.hpp"
 #include "game/GameClasses.hpp"
 #include "runtime/Runtime.hpp"
+#include "runtime/display/Stage.hpp"
 #include "services/ServicesClasses.hpp"
 
 namespace glisk {
@@ -14,6 +16,9 @@ void defineApplicationClasses()
     defineGameClasses(runtime().classes());
 }
 
-void launchApplication() {}
+void launchApplication()
+{
+    runtime().stage().addChild(make<glisk_app>());
+}
 
 } // namespace glisk

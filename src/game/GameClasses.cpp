@@ -9,6 +9,15 @@
 #include "game/lvld/PersoHelmet.hpp"
 #include "game/lvld/Rampe.hpp"
 #include "game/lvld/Scroll.hpp"
+#include "game/main/MainGlisk.hpp"
+#include "game/main/Preload.hpp"
+#include "game/menus/Credits.hpp"
+#include "game/menus/Help.hpp"
+#include "game/menus/HelpHelmetPopUp.hpp"
+#include "game/menus/HighScores.hpp"
+#include "game/menus/SimpleBackMenu.hpp"
+#include "game/menus/SimpleButtonSound.hpp"
+#include "game/menus/Start.hpp"
 #include "runtime/library/ClassScope.hpp"
 
 namespace glisk {
@@ -25,6 +34,16 @@ void defineGameClasses(ClassScope& scope)
     scope.define<PersoHelmet>("com.vorn.rizudazez.lvld.PersoHelmet");
     scope.define<Rampe>("com.vorn.rizudazez.lvld.Rampe");
     scope.define<Scroll>("com.vorn.rizudazez.lvld.Scroll");
+    scope.define<Credits>("Credits");
+    scope.define<Help>("com.vorn.rizudazez.menus.Help");
+    scope.define<HelpHelmetPopUp>("com.vorn.rizudazez.menus.HelpHelmetPopUp");
+    scope.define<HelpHelmetPopUpInterS>("com.vorn.rizudazez.menus.HelpHelmetPopUpInterS");
+    scope.define<HighScores>("com.vorn.rizudazez.menus.HighScores");
+    scope.define<MainGlisk>("com.vorn.rizudazez.main.MainGlisk");
+    scope.define<Preload>("com.vorn.rizudazez.main.Preload");
+    scope.define<SimpleBackMenu>("com.vorn.rizudazez.menus.SimpleBackMenu");
+    scope.define<SimpleButtonSound>("com.vorn.rizudazez.menus.SimpleButtonSound");
+    scope.define<Start>("com.vorn.rizudazez.menus.Start");
 }
 
 } // namespace glisk

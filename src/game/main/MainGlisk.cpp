@@ -59,7 +59,6 @@ void MainGlisk::startGame()
     veska.askNotifications();
     gotoStart();
     // JOIN(ads): VeskaAdMgr onGameStart(), then displayAddOnStart(veska.savGameWidth(),
-    // veska.savGameHeight())
 }
 
 void MainGlisk::backToMainMenu(const Event*)

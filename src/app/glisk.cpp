@@ -7,6 +7,7 @@
 #include "framework/system/ConfigLoader.hpp"
 #include "game/main/MainGlisk.hpp"
 #include "game/main/Preload.hpp"
+#include "game/score/GliskScore.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
@@ -61,7 +62,7 @@ VeskaSettings servicesSettings()
 {
     const ClassScope& classes = runtime().classes();
     return {.stage = Config::fields().stage,
-            .scoreClass = [](int score) { return make<AScore>(score); }, // JOIN(game): GliskScore
+            .scoreClass = [](int score) { return make<GliskScore>(score); },
             .introClips = {classes.create<ViralAnimStart>("net.tarvik.viral.ViralAnimStartDefault")},
             .gameWidth = MainGlisk::BASE_W,
             .gameHeight = MainGlisk::BASE_H,
@@ -121,7 +122,8 @@ void glisk::loadDatas()
         VornLoader::loadXML("sound.xml", "config/sound.xml");
         VornLoader::loadXML("config.xml", "config/" + configFileName());
         loadStrings();
-        // JOIN(medals): loadXML "streamFormatVeska.xml" and "metas.xml"
+        VornLoader::loadXML("streamFormatVeska.xml", "config/streamFormatVeska.xml");
+        VornLoader::loadXML("metas.xml", "config/metas.xml");
         startServices();
     });
 }

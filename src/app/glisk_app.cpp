@@ -2,6 +2,7 @@
 
 #include "app/glisk.hpp"
 #include "game/main/MainGlisk.hpp"
+#include "services/veska/achievements/GameService.hpp"
 
 namespace glisk {
 
@@ -21,7 +22,7 @@ std::vector<MobileLaunch::EmbedAsset> glisk_app::medalPictures()
 void glisk_app::construct()
 {
     MobileLaunch::construct();
-    // JOIN(medals): GameService::getInstance()
+    GameService::getInstance();
     addEventListener(Event::ADDED_TO_STAGE, {this, &glisk_app::added});
 }
 

@@ -10,6 +10,7 @@
 #include "runtime/Runtime.hpp"
 #include "runtime/library/ClassScope.hpp"
 #include "services/veska/VeskaLoader.hpp"
+#include "services/veska/mobile/VeskaAdMgr.hpp"
 
 namespace glisk {
 
@@ -58,7 +59,9 @@ void MainGlisk::startGame()
     VeskaLoader& veska = VeskaLoader::getInstance();
     veska.askNotifications();
     gotoStart();
-    // JOIN(ads): VeskaAdMgr onGameStart(), then displayAddOnStart(veska.savGameWidth(),
+    VeskaAdMgr& ads = VeskaAdMgr::getInstance();
+    ads.onGameStart();
+    ads.displayAddOnStart(veska.savGameWidth(), veska.savGameHeight());
 }
 
 void MainGlisk::backToMainMenu(const Event*)

@@ -52,6 +52,8 @@ double ease(Ease curve, double t)
         return 1 - backIn(1 - t);
     case Ease::ElasticOut:
         return elasticOut(t);
+    case Ease::ElasticInOut:
+        return t < 0.5 ? (1 - elasticOut(1 - 2 * t)) / 2 : (1 + elasticOut(2 * t - 1)) / 2;
     case Ease::BounceOut:
         return bounceOut(t);
     case Ease::Hold:
@@ -71,6 +73,7 @@ std::optional<Ease> easeNamed(std::string_view name)
                                                            {"backIn", Ease::BackIn},
                                                            {"backOut", Ease::BackOut},
                                                            {"elasticOut", Ease::ElasticOut},
+                                                           {"elasticInOut", Ease::ElasticInOut},
                                                            {"bounceOut", Ease::BounceOut},
                                                            {"hold", Ease::Hold}};
     for (const auto& [known, curve] : NAMES) {

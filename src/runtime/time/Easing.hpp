@@ -15,6 +15,7 @@ enum class Ease
     BackIn,
     BackOut,
     ElasticOut,
+    ElasticInOut,
     BounceOut,
     Hold
 };

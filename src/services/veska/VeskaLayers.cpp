@@ -9,6 +9,7 @@
 #include "runtime/library/ClassScope.hpp"
 #include "runtime/outside/HostPage.hpp"
 #include "services/veska/VeskaLoader.hpp"
+#include "services/veska/VeskaNotifMgr.hpp"
 
 #include <algorithm>
 
@@ -30,7 +31,10 @@ void VeskaLayers::construct()
     m_modules = make<VeskaModalLayer>(m_veska.getStage(), "modMgr");
     m_popUps = make<VeskaModalLayer>(m_veska.getStage(), "popUpMgr");
     m_popUps->popUps().setGameLocked(true);
-    // JOIN(economy): add an initialised VeskaNotifMgr to the stage, and VeskaLoader::addVeskaNotif
+    m_notifMgr = make<VeskaNotifMgr>();
+    m_notifMgr->setName("notifMgr");
+    m_veska.getStage().addChild(m_notifMgr);
+    m_notifMgr->initialize();
 }
 
 void VeskaLayers::add(VeskaModalLayer& layer, const Ref<PopUpContentNx>& popUp, double scale, bool onTop,

@@ -6,6 +6,7 @@ namespace glisk {
 
 class Bitmap;
 class VeskaLoader;
+class VeskaNotifMgr;
 
 /// What the services put over the game, from the bottom: modules, pop-ups and win notifications.
 class VeskaLayers : public Object
@@ -16,6 +17,7 @@ public:
     VeskaModalLayer& modules() const { return *m_modules; }
     /// Locked until the game is launched.
     VeskaModalLayer& popUps() const { return *m_popUps; }
+    VeskaNotifMgr& notifMgr() const { return *m_notifMgr; }
 
     void add(VeskaModalLayer& layer, const Ref<PopUpContentNx>& popUp, double scale, bool onTop, bool modal);
     /// Sets the scale that both layers give to what they show.
@@ -42,6 +44,7 @@ private:
     VeskaLoader& m_veska;
     Ref<VeskaModalLayer> m_modules;
     Ref<VeskaModalLayer> m_popUps;
+    Ref<VeskaNotifMgr> m_notifMgr;
     std::optional<Point> m_centerGame;
     Ref<Sprite> m_focusMessage;
 };

@@ -7,15 +7,26 @@
 namespace glisk {
 
 class Bitmap;
+class CurrencyMgr;
 class MetasMgr;
 class PopUpContentNx;
 class PopUpMgrNx;
+class VeskaCodeGainPopUp;
 class VeskaGameRemotingMgr;
+class VeskaGiftsModuleValidSend;
+class VeskaItemsMgr;
 class VeskaLayers;
 class VeskaLocalUser;
 class VeskaMobileSavedDatas;
 class VeskaProfile;
+class VeskaShopMgr;
+class VeskaShopModuleValidBuy;
+class VeskaShopNeedCashPopUp;
+class VeskaWinDatas;
 class VornSound;
+struct VeskaCashPack;
+struct VeskaShopArticle;
+struct VeskaShopModuleDatas;
 
 /// The one public face of the services: the game and the services' components reach each other through it,
 /// and hear back by VeskaLoaderEvent. The work is done by small classes behind it.
@@ -134,11 +145,70 @@ public:
     /// `stats` maps statistic ids to counts. HAS_ENOUGH_ENERGY is sent when they can be afforded, which
     /// outside the browser edition is at once.
     void askHasEnoughEnergy(const Value& stats, bool openBag = true);
+    /// Announces the next gift received; after the last, opens the section of "tabDirectAccess".
     void askNotifications();
+    /// With `launch`, also starts showing the wins that are queued.
+    void addVeskaNotif(const VeskaWinDatas& win, bool launch = false);
+
+    /// Both add to a balance and tell the host page. Outside the browser edition they do nothing.
+    void zotsOperation(int delta);
+    void cashOperation(int delta);
+    void refreshZots();
+    void refreshCash();
+    void updateDisplayedEnergy();
+    void updateXP();
+    void lockBanner(bool locked);
+    /// Also closes the energy bag.
+    void useItemEnergyFromBag(const std::string& itemId);
+    void useItemEnergyFromVideo(const std::string& itemId);
+
+    // Its sections, one at a time
+
+    void openShop();
+    void openShop(const VeskaShopModuleDatas& datas);
+    void openGifts();
+    void openEarnMore();
+    void openCash();
+    void askOpenSlotMachine();
+    void openOfferVideo(std::string_view origin = {});
+    /// Asks the host page, and sets `openVideoOffer`.
+    bool askHasOfferVideoAvailable();
+    /// The shop opens again in that state when the next section has closed.
+    void saveShopStatus(const VeskaShopModuleDatas& datas);
+
+    Ref<VeskaShopModuleValidBuy> addPopUpValidBuy();
+    Ref<VeskaGiftsModuleValidSend> addPopUpValidGift();
+    Ref<VeskaCodeGainPopUp> addPopUpValidCode();
+    Ref<VeskaShopNeedCashPopUp> addPopUpNeedCash();
+
+    /// Each goes to the open section, and does nothing when that is of another kind.
+    void buyArticleWithCash(const VeskaShopArticle& article);
+    void buyArticleWithZots(const VeskaShopArticle& article);
+    void buyPack(const VeskaCashPack& pack);
+    void askCode(const std::string& code);
+    void askGift(const VeskaShopArticle& article);
+    void onCancelGift();
+    void onValidGift();
+    void openOffers();
+
+    // What the host page calls
+
+    /// The page gives the focus back, which closes the open section unless that is busy.
+    void openGame();
+    void closeGame();
+    void onUpdateLikes(bool likesGame, bool likesTarvik);
+    /// A map of `request` and `to`, or a false value when the player cancelled.
+    void onRequestDone(const Value& result);
 
     Ref<MetasMgr> metasMgr;
     /// Null until the game server has answered for a player.
     Ref<VeskaProfile> profile;
+    /// The browser edition's catalogues; null elsewhere.
+    Ref<CurrencyMgr> currencyMgr;
+    Ref<VeskaShopMgr> shopMgr;
+    Ref<VeskaItemsMgr> itemsMgr;
+    /// Has the host page show the video that it offers; empty when it offered none.
+    std::function<void()> openVideoOffer;
     /// In the browser edition: whether the game has the page's focus, and has been launched.
     bool opened = false;
     bool loaded = false;

@@ -1,14 +1,81 @@
+#include "runtime/Runtime.hpp"
+#include "runtime/outside/HostPage.hpp"
+#include "services/veska/VeskaEnergyGate.hpp"
+#include "services/veska/VeskaLayers.hpp"
 #include "services/veska/VeskaLoader.hpp"
-
-// JOIN(economy): replace this file's bodies with forwards to the browser edition's classes.
+#include "services/veska/VeskaNotifMgr.hpp"
+#include "services/veska/VeskaProfile.hpp"
 
 namespace glisk {
 
-void VeskaLoader::askHasEnoughEnergy(const Value&, bool)
+void VeskaLoader::askHasEnoughEnergy(const Value& stats, bool openBag)
 {
-    dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::HAS_ENOUGH_ENERGY));
+    runtime().state<VeskaEnergyGate>().ask(stats, openBag);
 }
 
-void VeskaLoader::askNotifications() {}
+void VeskaLoader::useItemEnergyFromBag(const std::string& itemId)
+{
+    profile->useItem(itemId);
+    runtime().state<VeskaEnergyGate>().closeBag();
+}
+
+void VeskaLoader::useItemEnergyFromVideo(const std::string& itemId)
+{
+    profile->useItem(itemId);
+}
+
+void VeskaLoader::addVeskaNotif(const VeskaWinDatas& win, bool launch)
+{
+    layers().notifMgr().addNotif(win, launch);
+}
+
+void VeskaLoader::zotsOperation(int delta)
+{
+    if (!isFBApp() || !profile)
+        return;
+    profile->setZots(wrappingAdd(profile->zots(), delta));
+    refreshZots();
+}
+
+void VeskaLoader::cashOperation(int delta)
+{
+    if (!isFBApp() || !profile)
+        return;
+    profile->setCash(wrappingAdd(profile->cash(), delta));
+    refreshCash();
+}
+
+void VeskaLoader::refreshZots()
+{
+    if (profile)
+        callHostPage("setVorn", {profile->zots()});
+}
+
+void VeskaLoader::refreshCash()
+{
+    if (profile)
+        callHostPage("setCash", {profile->cash()});
+}
+
+void VeskaLoader::updateDisplayedEnergy()
+{
+    if (!profile)
+        return;
+    const VeskaEnergyMgr& energy = profile->getEnergyMgr();
+    callHostPage("setEnergy", {energy.current_energy(), energy.min_energy(), energy.max_energy()});
+}
+
+void VeskaLoader::updateXP()
+{
+    if (!profile)
+        return;
+    const VeskaGameMgr& xp = profile->getGameMgr();
+    callHostPage("setXp", {xp.getXpPoints(), xp.getMinXpLevel(), xp.getMaxXpLevel(), xp.getXpLevel()});
+}
+
+void VeskaLoader::lockBanner(bool locked)
+{
+    callHostPage("lockBanner", {locked});
+}
 
 } // namespace glisk

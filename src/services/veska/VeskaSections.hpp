@@ -15,8 +15,8 @@ public:
         /// The analytics page.
         std::string_view page;
         /// The host page's functions that hear of it; empty for a section that the page knows nothing of.
-        std::string_view onOpen = {};
-        std::string_view onClose = {};
+        std::string_view onOpen;
+        std::string_view onClose;
 
         bool operator==(const Kind&) const = default;
     };
@@ -25,8 +25,8 @@ public:
     static constexpr Kind GIFTS{"/gifts", "onGiftsModuleOpen", "onGiftsModuleClose"};
     static constexpr Kind EARN_MORE{"/earnmore", "onEarnMoreModuleOpen", "onEarnMoreClose"};
     static constexpr Kind CASH{"/cash", "onCashModuleOpen", "onCashClose"};
-    static constexpr Kind SLOT_MACHINE{"/slotmachine"};
-    static constexpr Kind VIDEO_OFFER{"/offers_video"};
+    static constexpr Kind SLOT_MACHINE{"/slotmachine", "", ""};
+    static constexpr Kind VIDEO_OFFER{"/offers_video", "", ""};
 
     /// Makes a section that is ready to be shown. It must also be a VeskaSectionModule.
     using Factory = std::function<Ref<PopUpContentNx>()>;

@@ -85,7 +85,7 @@ void Gmgr::launch()
 
     m_step = &Gmgr::doActionGame;
     addEventListener(Event::ENTER_FRAME, {this, &Gmgr::doAction});
-    // JOIN(economy): VeskaLoader::getInstance().askOpenSlotMachine();
+    VeskaLoader::getInstance().askOpenSlotMachine();
     RunAnalytics::runBegan();
 }
 

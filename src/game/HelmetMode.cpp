@@ -23,9 +23,8 @@ struct HelmetSwitch
 
 int helmetsInStock()
 {
-    // JOIN(economy): const auto& profile = VeskaLoader::getInstance().profile;
-    // return profile ? profile->getStockItem(ITEM).nb : 0;
-    return 0;
+    const auto& profile = VeskaLoader::getInstance().profile;
+    return profile ? profile->getStockItem(ITEM).nb : 0;
 }
 
 } // namespace
@@ -102,11 +101,11 @@ void HelmetMode::putOn()
     if (m_active || !screen)
         return;
     if (helmetsInStock() <= 0) {
-        // JOIN(economy): openShop highlighting "glisk_helmet", "glisk_helmet_5", "glisk_helmet_10"
+        // JOIN(shop): openShop highlighting "glisk_helmet", "glisk_helmet_5", "glisk_helmet_10"
         return;
     }
     m_active = true;
-    // JOIN(economy): VeskaLoader::getInstance().profile->useItem(ITEM);
+    VeskaLoader::getInstance().profile->useItem(ITEM);
     refreshCount();
     screen->mcPerso->addhelmet(true);
 }

@@ -1,6 +1,7 @@
 #include "services/ServicesClasses.hpp"
 
 #include "runtime/library/ClassScope.hpp"
+#include "services/veska/WinGeneric.hpp"
 #include "services/veska/logo/LogoMarket.hpp"
 #include "services/veska/logo/RepereShareBtn.hpp"
 #include "services/veska/logo/ShareBtn.hpp"
@@ -22,7 +23,9 @@ void defineServicesClasses(ClassScope& scope)
     scope.define<ShareBtn>("net.tarvik.veska.logo.ShareBtn");
     scope.define<TwitterBtn>("net.tarvik.veska.logo.TwitterBtn");
     scope.define<VeskaTarvikLogo>("net.tarvik.veska.logo.VeskaTarvikLogo");
+    scope.define<VeskaWinNotif>("net.tarvik.veska.VeskaWinNotif");
     scope.define<ViralAnimStart>("net.tarvik.viral.ViralAnimStart");
+    scope.define<WinGeneric>("net.tarvik.veska.notif.WinGeneric");
 }
 
 } // namespace glisk

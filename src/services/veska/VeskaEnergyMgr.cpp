@@ -24,7 +24,8 @@ void VeskaEnergyMgr::initialize(pugi::xml_node energy, Ref<XmlDocument> winAndUs
     m_fillValue = intOf(vars.child("fill").child("value"));
     m_energy = std::clamp(catalogue::realOf(energy.child("value")), 0.0, CAP);
     m_tick = intOf(energy.child("tick"));
-    for (const pugi::xml_node stats : catalogue::descendants(description.child("use").child("energy"), "stats"))
+    for (const pugi::xml_node stats :
+         catalogue::descendants(description.child("use").child("energy"), "stats"))
         for (const pugi::xml_node cost : catalogue::children(stats))
             m_costs[cost.name()] = intOf(cost);
 }

@@ -10,6 +10,7 @@
 #include "runtime/core/Log.hpp"
 #include "runtime/library/ClassScope.hpp"
 #include "runtime/outside/HostPage.hpp"
+#include "services/veska/VeskaGameRemotingMgr.hpp"
 #include "services/veska/VeskaLocalUser.hpp"
 #include "services/veska/VeskaMobileSavedDatas.hpp"
 
@@ -112,6 +113,11 @@ void VeskaLoader::traceExt(std::string_view text)
     if (isFBApp())
         callHostPage("flashLog", {text});
     log(text);
+}
+
+VeskaGameRemotingMgr& VeskaLoader::getRemotingGameMgr()
+{
+    return runtime().state<VeskaGameRemotingMgr>();
 }
 
 VeskaLocalUser& VeskaLoader::getLocalSave()

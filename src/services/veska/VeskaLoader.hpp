@@ -130,6 +130,8 @@ public:
 
     // The game server
 
+    VeskaGameRemotingMgr& getRemotingGameMgr();
+
     // Scores, Facebook connect and the screens after a run
 
     Ref<AScore> makeScore(int score) const { return m_settings.scoreClass(score); }

@@ -38,7 +38,8 @@ void VeskaLoader::openShop()
 
 void VeskaLoader::openShop(const VeskaShopModuleDatas&)
 {
-    // JOIN(shop): sections().open(VeskaSections::SHOP, [&] { a VeskaShopModule, initialized with the datas });
+    // JOIN(shop): sections().open(VeskaSections::SHOP, [&] { a VeskaShopModule, initialized with the datas
+    // });
 }
 
 void VeskaLoader::saveShopStatus(const VeskaShopModuleDatas&)
@@ -80,8 +81,8 @@ void VeskaLoader::onUpdateLikes(bool, bool)
 }
 
 // JOIN(shop): addPopUpValidBuy, addPopUpValidGift, addPopUpValidCode, addPopUpNeedCash; and, through
-// sections().current<T>(), buyArticleWithCash, buyArticleWithZots, askCode, askGift, onCancelGift, onValidGift.
-// The gifts manager asks the page with callHostPage("sendGift", {article id, its title}).
+// sections().current<T>(), buyArticleWithCash, buyArticleWithZots, askCode, askGift, onCancelGift,
+// onValidGift. The gifts manager asks the page with callHostPage("sendGift", {article id, its title}).
 
 void VeskaLoader::onRequestDone(const Value&)
 {

@@ -22,7 +22,8 @@ void VeskaMoneyMgr::winZotsOfEvent(std::string_view event, const Value& data, in
     if (total <= 0)
         return;
     m_zots = wrappingAdd(m_zots, total);
-    VeskaLoader::getInstance().addVeskaNotif({VeskaWinDatas::TYPE_ZOTS, total}, event == winRules::IDENTIFIER);
+    VeskaLoader::getInstance().addVeskaNotif({VeskaWinDatas::TYPE_ZOTS, total},
+                                             event == winRules::IDENTIFIER);
 }
 
 void VeskaMoneyMgr::winCashOfEvent(std::string_view event)

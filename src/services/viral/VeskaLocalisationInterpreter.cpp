@@ -7,6 +7,8 @@
 #include "runtime/core/Numbers.hpp"
 #include "runtime/io/Url.hpp"
 #include "runtime/time/Clock.hpp"
+#include "services/veska/VeskaLoader.hpp"
+#include "services/veska/VeskaProfile.hpp"
 #include "services/viral/VeskaStreamMgr.hpp"
 
 namespace glisk {
@@ -65,7 +67,8 @@ std::string VeskaLocalisationInterpreter::getPlayerName() const
 
 std::string VeskaLocalisationInterpreter::getPlayerScore() const
 {
-    return {}; // JOIN(economy): the profile's best score, formatted
+    const auto& profile = VeskaLoader::getInstance().profile;
+    return profile && profile->score() ? profile->score()->getFormattedScore() : std::string();
 }
 
 std::string VeskaLocalisationInterpreter::getFanPageName() const

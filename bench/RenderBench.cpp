@@ -1,3 +1,4 @@
+#include "Timing.hpp"
 #include "embedded/EmbeddedAssets.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/display/Stage.hpp"
@@ -5,11 +6,6 @@
 #include "runtime/graphics/Renderer.hpp"
 #include "runtime/library/ClassScope.hpp"
 #include "runtime/time/VirtualClock.hpp"
-
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
 
 namespace glisk {
 namespace {
@@ -56,13 +52,6 @@ constexpr std::string_view RUN = R"(<library>
 
 constexpr int RUN_FRAMES = 100;
 
-double millisecondsOf(const auto& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 class Scene
 {
 public:
@@ -86,21 +75,7 @@ public:
         return millisecondsOf([&] { m_renderer.render(m_target); });
     }
 
-    /// The floor for any renderer: the median time of one copy of the frame.
-    double copyMilliseconds() const
-    {
-        std::vector<std::uint32_t> copy(m_pixels.size());
-        std::vector<double> times(51);
-        std::ranges::generate(times, [&] {
-            return millisecondsOf([&] {
-                std::ranges::copy(m_pixels, copy.begin());
-                benchmark::DoNotOptimize(copy.data());
-                benchmark::ClobberMemory();
-            });
-        });
-        std::ranges::sort(times);
-        return times[times.size() / 2];
-    }
+    const std::vector<std::uint32_t>& pixels() const { return m_pixels; }
 
 private:
     VirtualClock m_clock;
@@ -126,7 +101,7 @@ void runFrame(benchmark::State& state)
     }
     state.counters["worst_ms"] = worst;
     state.counters["resident_MiB"] = static_cast<double>(Runtime::memoryInUse()) / (1 << 20);
-    const double copy = scene.copyMilliseconds();
+    const double copy = copyMilliseconds(scene.pixels());
     state.counters["copy_ms"] = copy;
     state.counters["copies"] = total / static_cast<double>(state.iterations()) / copy;
 }

@@ -37,13 +37,24 @@ const std::array<Trick, Figures::NB_TRICKS> Figures::tricks{{
 void Figures::construct()
 {
     Sprite::construct();
+    m_chains = make<StateMgr>(*mcContent, NO_CHAIN);
     const auto gmgr = Gmgr::getInstance();
-    m_chains = make<StateMgr>(*mcContent, gmgr ? tricks.at(gmgr->getFigureInd()).look : NO_CHAIN);
     if (!gmgr)
         return;
     m_gmgr = gmgr;
+    showChain(tricks.at(gmgr->getFigureInd()));
     gmgr->mcPerso->setState(Perso::LOOK_JUMP);
     addEventListener(Event::ADDED_TO_STAGE, {this, &Figures::beginTrace});
+}
+
+void Figures::showChain(const Trick& trick)
+{
+    // By way of the empty look, so that the same trick twice in a row gets all its dots back.
+    m_chains->setState(NO_CHAIN);
+    m_chains->setState(trick.look);
+    m_nbHit = static_cast<int>(std::ranges::count_if(m_chains->state()->children(), [](const auto& child) {
+        return child->name().starts_with(DOT_PREFIX);
+    }));
 }
 
 void Figures::beginTrace()
@@ -52,9 +63,6 @@ void Figures::beginTrace()
     if (!gmgr)
         return;
     m_beginTime = runtime().now();
-    m_nbHit = static_cast<int>(std::ranges::count_if(m_chains->state()->children(), [](const auto& child) {
-        return child->name().starts_with(DOT_PREFIX);
-    }));
     colorNextDot(*gmgr);
     m_tracing = true;
 }
@@ -105,9 +113,7 @@ void Figures::completeTrick(Gmgr& gmgr)
     ++Rampes::nbFig();
     gmgr.onFigureComplete(calTime());
 
-    // By way of the empty look, so that the same trick twice in a row gets all its dots back.
-    m_chains->setState(NO_CHAIN);
-    m_chains->setState(tricks.at(gmgr.getFigureInd()).look);
+    showChain(tricks.at(gmgr.getFigureInd()));
     gmgr.mcPerso->setState(Perso::LOOK_JUMP);
     beginTrace();
 }

@@ -29,6 +29,10 @@ public:
     int calTime() const;
     void destroy() { m_tracing = false; }
 
+    /// Shows a fresh chain, with all its dots waiting.
+    void showChain(const Trick& trick);
+    /// The number of dots that the chain was drawn with.
+    int nbHit() const { return m_nbHit; }
     /// A dot of the chain that is shown. Throws Error when there is none.
     Ref<Figures_hitFig> dot(int index) const;
 

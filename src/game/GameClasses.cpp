@@ -11,6 +11,7 @@
 #include "game/lvld/Scroll.hpp"
 #include "game/main/MainGlisk.hpp"
 #include "game/main/Preload.hpp"
+#include "game/menus/ButtonConnect.hpp"
 #include "game/menus/Credits.hpp"
 #include "game/menus/Help.hpp"
 #include "game/menus/HelpHelmetPopUp.hpp"
@@ -26,21 +27,22 @@ void defineGameClasses(ClassScope& scope)
 {
     // In alphabetical order.
     scope.define<AnimLoseHelmet>("com.vorn.rizudazez.lvld.AnimLoseHelmet");
+    scope.define<ButtonConnect>("com.vorn.rizudazez.menus.ButtonConnect");
+    scope.define<Credits>("Credits");
     scope.define<Decors>("com.vorn.rizudazez.lvld.Decors");
     scope.define<Figures>("com.vorn.rizudazez.lvld.Figures");
     scope.define<Figures_hitFig>("com.vorn.rizudazez.lvld.Figures_hitFig");
     scope.define<Gmgr>("com.vorn.rizudazez.game.Gmgr");
-    scope.define<Perso>("com.vorn.rizudazez.lvld.Perso");
-    scope.define<PersoHelmet>("com.vorn.rizudazez.lvld.PersoHelmet");
-    scope.define<Rampe>("com.vorn.rizudazez.lvld.Rampe");
-    scope.define<Scroll>("com.vorn.rizudazez.lvld.Scroll");
-    scope.define<Credits>("Credits");
     scope.define<Help>("com.vorn.rizudazez.menus.Help");
     scope.define<HelpHelmetPopUp>("com.vorn.rizudazez.menus.HelpHelmetPopUp");
     scope.define<HelpHelmetPopUpInterS>("com.vorn.rizudazez.menus.HelpHelmetPopUpInterS");
     scope.define<HighScores>("com.vorn.rizudazez.menus.HighScores");
     scope.define<MainGlisk>("com.vorn.rizudazez.main.MainGlisk");
+    scope.define<Perso>("com.vorn.rizudazez.lvld.Perso");
+    scope.define<PersoHelmet>("com.vorn.rizudazez.lvld.PersoHelmet");
     scope.define<Preload>("com.vorn.rizudazez.main.Preload");
+    scope.define<Rampe>("com.vorn.rizudazez.lvld.Rampe");
+    scope.define<Scroll>("com.vorn.rizudazez.lvld.Scroll");
     scope.define<SimpleBackMenu>("com.vorn.rizudazez.menus.SimpleBackMenu");
     scope.define<SimpleButtonSound>("com.vorn.rizudazez.menus.SimpleButtonSound");
     scope.define<Start>("com.vorn.rizudazez.menus.Start");

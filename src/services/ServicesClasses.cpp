@@ -2,6 +2,11 @@
 
 #include "runtime/library/ClassScope.hpp"
 #include "services/veska/WinGeneric.hpp"
+#include "services/veska/achievements/VeskaGUIAchievementPanelInfos.hpp"
+#include "services/veska/achievements/VeskaGUIAchievementPopUp.hpp"
+#include "services/veska/achievements/VeskaGUIAchievementPopUpInterS.hpp"
+#include "services/veska/achievements/VeskaGUIAchievementsPanel.hpp"
+#include "services/veska/achievements/VeskaGUIAchievementsPanelInterS.hpp"
 #include "services/veska/logo/LogoMarket.hpp"
 #include "services/veska/logo/RepereShareBtn.hpp"
 #include "services/veska/logo/ShareBtn.hpp"
@@ -22,6 +27,18 @@ void defineServicesClasses(ClassScope& scope)
     scope.define<RepereShareBtn>("net.tarvik.veska.logo.RepereShareBtn");
     scope.define<ShareBtn>("net.tarvik.veska.logo.ShareBtn");
     scope.define<TwitterBtn>("net.tarvik.veska.logo.TwitterBtn");
+    scope.define<VeskaGUIAchievementLockedPanelInfos>(
+        "net.tarvik.veska.achievements.VeskaGUIAchievementLockedPanelInfos");
+    scope.define<VeskaGUIAchievementPanelInfos>(
+        "net.tarvik.veska.achievements.VeskaGUIAchievementPanelInfos");
+    scope.define<VeskaGUIAchievementPopUp>("net.tarvik.veska.achievements.VeskaGUIAchievementPopUp");
+    scope.define<VeskaGUIAchievementPopUpInterS>(
+        "net.tarvik.veska.achievements.VeskaGUIAchievementPopUpInterS");
+    scope.define<VeskaGUIAchievementsPanel>("net.tarvik.veska.achievements.VeskaGUIAchievementsPanel");
+    scope.define<VeskaGUIAchievementsPanelInterS>(
+        "net.tarvik.veska.achievements.VeskaGUIAchievementsPanelInterS");
+    scope.define<VeskaGUIAchievementWonPanelInfos>(
+        "net.tarvik.veska.achievements.VeskaGUIAchievementWonPanelInfos");
     scope.define<VeskaTarvikLogo>("net.tarvik.veska.logo.VeskaTarvikLogo");
     scope.define<VeskaWinNotif>("net.tarvik.veska.VeskaWinNotif");
     scope.define<ViralAnimStart>("net.tarvik.viral.ViralAnimStart");

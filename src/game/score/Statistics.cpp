@@ -1,12 +1,14 @@
 #include "game/score/Statistics.hpp"
 
 #include "services/veska/VeskaLoader.hpp"
+#include "services/veska/achievements/MetasMgr.hpp"
 
 namespace glisk {
 
-void updateStat([[maybe_unused]] const std::string& id, [[maybe_unused]] int value)
+void updateStat(const std::string& id, int value)
 {
-    // JOIN(medals): updateStat of the facade's metasMgr
+    if (const auto& metasMgr = VeskaLoader::getInstance().metasMgr)
+        metasMgr->updateStat(id, value);
 }
 
 } // namespace glisk

@@ -13,10 +13,15 @@ double backIn(double t)
     return t * t * ((OVERSHOOT + 1) * t - OVERSHOOT);
 }
 
-double elasticOut(double t)
+double elasticOut(double t, double period = 0.3)
 {
-    constexpr double PERIOD = 0.3;
-    return 1 - std::exp2(-10 * t) * std::cos(2 * std::numbers::pi * t / PERIOD);
+    return 1 - std::exp2(-10 * t) * std::cos(2 * std::numbers::pi * t / period);
+}
+
+double elasticInOut(double t)
+{
+    constexpr double PERIOD = 0.45;
+    return t < 0.5 ? (1 - elasticOut(1 - 2 * t, PERIOD)) / 2 : (1 + elasticOut(2 * t - 1, PERIOD)) / 2;
 }
 
 /// A fall and three rebounds, each half as long as the one before.
@@ -53,7 +58,7 @@ double ease(Ease curve, double t)
     case Ease::ElasticOut:
         return elasticOut(t);
     case Ease::ElasticInOut:
-        return t < 0.5 ? (1 - elasticOut(1 - 2 * t)) / 2 : (1 + elasticOut(2 * t - 1)) / 2;
+        return elasticInOut(t);
     case Ease::BounceOut:
         return bounceOut(t);
     case Ease::Hold:

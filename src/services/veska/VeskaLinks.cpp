@@ -7,6 +7,8 @@
 #include "runtime/outside/HostPage.hpp"
 #include "runtime/outside/Links.hpp"
 #include "services/veska/VeskaLoader.hpp"
+#include "services/viral/VeskaLocalisationInterpreter.hpp"
+#include "services/viral/VeskaStreamMgr.hpp"
 
 namespace glisk {
 namespace {
@@ -98,7 +100,7 @@ void VeskaLinks::shareLinkWithTwitter()
 void VeskaLinks::openCompleteVersionUrl(std::string_view screenId)
 {
     veska().trackEvent("ads", "click", "complete version");
-    const std::string application; // JOIN(medals): VeskaStreamMgr getUrlApplication
+    const std::string application = VeskaStreamMgr::getInstance().getUrlApplication();
     if (application.empty())
         return;
     openLink(application + "home.php?lang=" + url::encode(ExtendedLocale::getDefaultLang()) + "&utm_source=" +
@@ -108,8 +110,7 @@ void VeskaLinks::openCompleteVersionUrl(std::string_view screenId)
 
 std::string VeskaLinks::expandedSetting(std::string_view key)
 {
-    // JOIN(medals): expand the tags, with their values percent-encoded
-    return setting(key);
+    return veska().locInterpreter->doInterpretLink(setting(key));
 }
 
 } // namespace glisk

@@ -13,6 +13,7 @@
 #include "services/veska/VeskaGameRemotingMgr.hpp"
 #include "services/veska/VeskaLocalUser.hpp"
 #include "services/veska/VeskaMobileSavedDatas.hpp"
+#include "services/veska/achievements/MetasMgr.hpp"
 
 namespace glisk {
 
@@ -145,7 +146,7 @@ void VeskaLoader::registerSavedDatas(const Event*)
 
 void VeskaLoader::gameStarted()
 {
-    // JOIN(medals): metasMgr->gameStarted()
+    metasMgr->gameStarted();
 }
 
 } // namespace glisk

@@ -8,14 +8,17 @@ namespace glisk {
 
 class Bitmap;
 class CurrencyMgr;
+class FacebookStream;
 class MetasMgr;
 class PopUpContentNx;
 class PopUpMgrNx;
+class VeskaAchievement;
 class VeskaCodeGainPopUp;
 class VeskaGameRemotingMgr;
 class VeskaGiftsModuleValidSend;
 class VeskaItemsMgr;
 class VeskaLayers;
+class VeskaLocalisationInterpreter;
 class VeskaLocalUser;
 class VeskaMobileSavedDatas;
 class VeskaProfile;
@@ -116,6 +119,8 @@ public:
     std::string getFBGameShareUrl();
     void shareLinkWithTwitter();
     void shareLinkWithFBFeed();
+    /// Only traces the post: no dialog opens.
+    void addFacebookPostDialog(const FacebookStream& post, std::string_view recipient = {});
     std::string getVideoUrl();
     void openCompleteVersionUrl(std::string_view screenId);
     void likeGame();
@@ -127,6 +132,8 @@ public:
     // Statistics and medals
 
     void gameStarted();
+    /// Queues the medal's toast.
+    void addPopUpAchievement(const Ref<VeskaAchievement>& achievement);
 
     // The game server
 
@@ -203,6 +210,7 @@ public:
     void onRequestDone(const Value& result);
 
     Ref<MetasMgr> metasMgr;
+    Ref<VeskaLocalisationInterpreter> locInterpreter;
     /// Null until the game server has answered for a player.
     Ref<VeskaProfile> profile;
     /// The browser edition's catalogues; null elsewhere.

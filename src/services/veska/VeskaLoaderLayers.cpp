@@ -1,6 +1,9 @@
+#include "runtime/Runtime.hpp"
 #include "runtime/core/Error.hpp"
+#include "runtime/library/ClassScope.hpp"
 #include "services/veska/VeskaLayers.hpp"
 #include "services/veska/VeskaLoader.hpp"
+#include "services/veska/achievements/VeskaGUIAchievementPopUp.hpp"
 
 namespace glisk {
 
@@ -61,6 +64,11 @@ void VeskaLoader::askFocus()
     layers().askFocus();
 }
 
-// JOIN(medals): addPopUpAchievement, at layers().getScaleVeska()
+void VeskaLoader::addPopUpAchievement(const Ref<VeskaAchievement>& achievement)
+{
+    const auto toast = runtime().classes().create<VeskaGUIAchievementPopUp>(VeskaGUIAchievementPopUp::SKIN);
+    toast->initialize(achievement);
+    addVeskaModule(toast, layers().getScaleVeska());
+}
 
 } // namespace glisk

@@ -1,7 +1,9 @@
 #include "framework/system/Config.hpp"
 #include "runtime/Runtime.hpp"
+#include "runtime/core/Log.hpp"
 #include "services/veska/VeskaLinks.hpp"
 #include "services/veska/VeskaLoader.hpp"
+#include "services/viral/VeskaStreamMgr.hpp"
 
 namespace glisk {
 namespace {
@@ -40,7 +42,12 @@ void VeskaLoader::shareLinkWithTwitter()
 
 void VeskaLoader::shareLinkWithFBFeed()
 {
-    // JOIN(medals): addFacebookPostDialog(createStreamFB("share")); the dialog (post, recipient) only traces
+    addFacebookPostDialog(*VeskaStreamMgr::getInstance().createStreamFB("share"));
+}
+
+void VeskaLoader::addFacebookPostDialog(const FacebookStream& post, std::string_view)
+{
+    Log::trace("VeskaLoader::addFacebookPostDialog:{}", post.getCode());
 }
 
 std::string VeskaLoader::getVideoUrl()

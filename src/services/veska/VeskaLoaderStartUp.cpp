@@ -15,6 +15,10 @@
 #include "services/veska/VeskaLayers.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaMobileSavedDatas.hpp"
+#include "services/veska/achievements/MetasMgr.hpp"
+#include "services/veska/rating/RatingMgr.hpp"
+#include "services/viral/VeskaLocalisationInterpreter.hpp"
+#include "services/viral/VeskaStreamMgr.hpp"
 #include "services/viral/ViralAnimMgr.hpp"
 
 namespace glisk {
@@ -58,13 +62,14 @@ VeskaBranding& branding()
 void VeskaLoader::initialize(VeskaSettings settings)
 {
     m_settings = std::move(settings);
-    // JOIN(medals): metasMgr = make<MetasMgr>()
+    metasMgr = make<MetasMgr>();
 
     // The text-tag interpreter reads the strings and its own table as it is built.
     loadStrings();
-    // JOIN(medals): VornLoader::loadXML("conf/interpretVeska.xml", ...)
+    VornLoader::loadXML(VeskaLocalisationInterpreter::TAG_TABLE, VeskaLocalisationInterpreter::TAG_TABLE);
     ViralAnimMgr::getInstance().init(m_settings.introClips, getStage(), isMobileWeb());
-    // JOIN(medals): VeskaStreamMgr initialize(m_settings.streamFormats); keep locInterpreter
+    VeskaStreamMgr::getInstance().initialize(m_settings.streamFormats);
+    locInterpreter = as<VeskaLocalisationInterpreter>(VeskaStreamMgr::getInstance().getLocInterpreter());
 
     m_layers = make<VeskaLayers>(*this);
     VornTracker::createMobile(m_settings.metricsId, Config::get("flurryAppId").toString());
@@ -78,9 +83,9 @@ void VeskaLoader::initialize(VeskaSettings settings)
     m_layers->applyScaleToPopUp(savGameWidth(), savGameHeight());
     branding().prepare(guarded(this, &VeskaLoader::onLaunchGame));
 
-    // JOIN(medals): listen for MetasMgrEvent::READY with onMetasReady, then initializeVeskaLocale(metas)
-    onMetasReady();
-    // JOIN(medals): RatingMgr initialize
+    metasMgr->addEventListener(MetasMgrEvent::READY, {this, &VeskaLoader::onMetasReady});
+    metasMgr->initializeVeskaLocale(*(m_settings.metas ? m_settings.metas : make<XmlDocument>()));
+    RatingMgr::getInstance().initialize();
 
     trackPage(MobileCapabilities::os());
     trackEvent("veska", "referer", MobileCapabilities::os());
@@ -95,7 +100,7 @@ void VeskaLoader::onMetasReady()
 
 void VeskaLoader::onReady()
 {
-    // JOIN(medals): metasMgr->gameLoaded()
+    metasMgr->gameLoaded();
     dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::READY));
 
     const double seconds = roundHalfUp(static_cast<double>(runtime().now()) / 1000);

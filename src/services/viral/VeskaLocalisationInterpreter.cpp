@@ -9,6 +9,7 @@
 #include "runtime/time/Clock.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaProfile.hpp"
+#include "services/viral/FacebookMgrVeska.hpp"
 #include "services/viral/VeskaStreamMgr.hpp"
 
 namespace glisk {
@@ -62,7 +63,13 @@ void VeskaLocalisationInterpreter::construct()
 
 std::string VeskaLocalisationInterpreter::getPlayerName() const
 {
-    return {}; // JOIN(social): the connected player's first_name
+    const auto player = getFacebookMgr().getMyProfile();
+    return getFacebookMgr().isConnected() && player ? player->first_name : "";
+}
+
+FacebookMgrVeska& VeskaLocalisationInterpreter::getFacebookMgr() const
+{
+    return FacebookMgrVeska::getInstance();
 }
 
 std::string VeskaLocalisationInterpreter::getPlayerScore() const

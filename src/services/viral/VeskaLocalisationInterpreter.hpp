@@ -4,6 +4,8 @@
 
 namespace glisk {
 
+class FacebookMgrVeska;
+
 /// The services' tags, as "conf/interpretVeska.xml" names them. A context is a map with the fields that its
 /// tag reads; a tag whose field, player or profile is missing yields the empty text.
 class VeskaLocalisationInterpreter : public FacebookLocalisationInterpreter
@@ -38,6 +40,7 @@ protected:
     std::string getPathDefTagXml() const override { return TAG_TABLE; }
 
     std::string getFacebookUserName(const Value& context) const { return context["first_name"].toString(); }
+    FacebookMgrVeska& getFacebookMgr() const;
 
 private:
     template <class Getter>

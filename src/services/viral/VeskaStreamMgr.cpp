@@ -1,6 +1,8 @@
 #include "services/viral/VeskaStreamMgr.hpp"
 
 #include "runtime/Runtime.hpp"
+#include "services/veska/VeskaLoader.hpp"
+#include "services/veska/VeskaProfile.hpp"
 #include "services/viral/VeskaLocalisationInterpreter.hpp"
 
 namespace glisk {
@@ -12,7 +14,8 @@ VeskaStreamMgr& VeskaStreamMgr::getInstance()
 
 std::string VeskaStreamMgr::getDefiMsg() const
 {
-    const bool hasScore = false; // JOIN(medals): the profile's best score
+    const auto& profile = VeskaLoader::getInstance().profile;
+    const bool hasScore = profile && profile->score() && profile->score()->score() > 0;
     return interpret(application(hasScore ? "invitation" : "invitationNoScore"));
 }
 

@@ -53,7 +53,8 @@ void VeskaGUIAchievementWonPanelInfos::initialize(const Ref<VeskaAchievement>& a
 void VeskaGUIAchievementWonPanelInfos::destroy()
 {
     if (btnPublish)
-        btnPublish->removeEventListener(MouseEvent::CLICK, {this, &VeskaGUIAchievementWonPanelInfos::onPublish});
+        btnPublish->removeEventListener(MouseEvent::CLICK,
+                                        {this, &VeskaGUIAchievementWonPanelInfos::onPublish});
     VeskaGUIAchievementPanelInfos::destroy();
 }
 

@@ -50,7 +50,7 @@ void VeskaGUIAchievementPopUpInterS::slide(double shownX)
     m_timeline->appendCallback(guarded(this, &VeskaGUIAchievementPopUpInterS::onSlideIn), PHASE_SECONDS);
     m_timeline->append(slideTo(shownX, Ease::ElasticOut));
     m_timeline->append(slideTo(x(), Ease::ElasticInOut), PHASE_SECONDS);
-    m_timeline->appendCallback(guarded(this, [this] { close(); }));
+    m_timeline->onComplete(guarded(this, [this] { close(); }));
     m_timeline->play();
 }
 
@@ -63,7 +63,7 @@ void VeskaGUIAchievementPopUpInterS::onSlideIn()
 void VeskaGUIAchievementPopUpInterS::destroyState()
 {
     if (const auto timeline = std::exchange(m_timeline, nullptr))
-        timeline->stop();
+        timeline->kill();
     PopUpContentInterS::destroyState();
 }
 

@@ -9,7 +9,8 @@ namespace glisk {
 class VeskaGUIAchievementsPanel : public PopUpContentNx
 {
 public:
-    static constexpr std::string_view SKIN = "net.tarvik.veska.achievements.VeskaGUIAchievementsPanelInstance";
+    static constexpr std::string_view SKIN =
+        "net.tarvik.veska.achievements.VeskaGUIAchievementsPanelInstance";
 
     void initialize(AchievementList list) { m_list = std::move(list); }
     void ready(const Event* event = nullptr) override;

@@ -8,7 +8,8 @@
 namespace glisk {
 namespace {
 
-constexpr std::string_view WON_CARD = "net.tarvik.veska.achievements.VeskaGUIAchievementWonPanelInfosInstance";
+constexpr std::string_view WON_CARD =
+    "net.tarvik.veska.achievements.VeskaGUIAchievementWonPanelInfosInstance";
 constexpr std::string_view LOCKED_CARD =
     "net.tarvik.veska.achievements.VeskaGUIAchievementLockedPanelInfosInstance";
 

@@ -6,6 +6,9 @@
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/outside/OutsideServices.hpp"
+#include "services/veska/VeskaLoader.hpp"
+#include "services/veska/VeskaMobileSavedDatas.hpp"
+#include "services/veska/achievements/MetasMgr.hpp"
 
 namespace glisk {
 
@@ -27,12 +30,15 @@ void RatingMgr::initialize()
                           .later = ExtendedLocale::loadString("IDS_RATE_LATER").text,
                           .decline = ExtendedLocale::loadString("IDS_REFUSE_RATE").text});
     m_shown = false;
-    // JOIN(medals): copy the save record's answers
+    const auto record = VeskaLoader::getInstance().getSavedDatas();
+    m_hasRate = record->hasRate;
+    m_refuseRate = record->refuseRate;
 }
 
 bool RatingMgr::canShowRating() const
 {
-    const int games = 0; // JOIN(medals): games_ended
+    const VeskaStat* gamesEnded = VeskaLoader::getInstance().metasMgr->getStat(MetasMgr::GAMES_ENDED);
+    const int games = gamesEnded ? gamesEnded->getSumValue() : 0;
     return games >= MINIMUN_GAMES && (games - MINIMUN_GAMES) % FREQUENCY_GAME == 0;
 }
 
@@ -66,7 +72,14 @@ void RatingMgr::onOutcome(AppRating::Outcome outcome)
 {
     if (outcome == AppRating::Outcome::Displayed)
         return;
-    // JOIN(medals): save the answer
+    const auto record = VeskaLoader::getInstance().getSavedDatas();
+    if (outcome == AppRating::Outcome::Rated) {
+        record->hasRate = m_hasRate = true;
+        record->save();
+    } else if (outcome == AppRating::Outcome::Declined) {
+        record->refuseRate = m_refuseRate = true;
+        record->save();
+    }
     onRemoveRatingPopup();
 }
 

@@ -12,6 +12,7 @@ class VeskaGUIAchievementPopUp : public PopUpContentNx
 public:
     static constexpr std::string_view SKIN = "net.tarvik.veska.achievements.VeskaGUIAchievementPopUpInstance";
 
+    using PopUpContentNx::initialize;
     void initialize(Ref<VeskaAchievement> achievement) { m_achievement = std::move(achievement); }
     void ready(const Event* event = nullptr) override;
 

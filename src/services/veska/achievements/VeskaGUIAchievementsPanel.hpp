@@ -12,6 +12,7 @@ public:
     static constexpr std::string_view SKIN =
         "net.tarvik.veska.achievements.VeskaGUIAchievementsPanelInstance";
 
+    using PopUpContentNx::initialize;
     void initialize(AchievementList list) { m_list = std::move(list); }
     void ready(const Event* event = nullptr) override;
     void destroy(const Event* event = nullptr) override;

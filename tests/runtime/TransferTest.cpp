@@ -91,7 +91,7 @@ TEST_F(TransferTest, PostsBytesToARoutedServerThatStartsWhenNeeded)
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
         response.set_content(request.get_header_value("Content-Type") + request.body, "text/plain");
     });
-    transfers().route("https://gateway.example", [this] { return serve(); });
+    transfers().route("https://gateway.example", [this](const Request&) { return serve(); });
     EXPECT_FALSE(server.is_running());
 
     const std::string bytes("a\0\xFF", 3);

@@ -73,7 +73,7 @@ void Transfers::allowFolder(std::string_view folder)
         m_folders.push_back(*path);
 }
 
-void Transfers::route(std::string prefix, std::function<std::string()> target)
+void Transfers::route(std::string prefix, Target target)
 {
     m_routes.emplace_back(std::move(prefix), std::move(target));
 }
@@ -99,8 +99,12 @@ void Transfers::begin(Job& job, Request request)
 {
     const auto route = std::ranges::find_if(
         m_routes, [&](const auto& each) { return request.address.starts_with(each.first); });
-    if (route != m_routes.end())
-        request.address.replace(0, route->first.size(), route->second());
+    if (route != m_routes.end()) {
+        const auto target = route->second(request);
+        if (!target)
+            return;
+        request.address.replace(0, route->first.size(), *target);
+    }
 
     const std::string host = url::host(request.address);
     if (host.empty() && request.body)

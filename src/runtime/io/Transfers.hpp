@@ -15,6 +15,8 @@ class HttpClient;
 class Transfers : public System
 {
 public:
+    using Target = std::function<std::optional<std::string>(const Request&)>;
+
     Transfers();
     ~Transfers() override;
 
@@ -23,8 +25,9 @@ public:
     void allowFolder(std::string_view folder);
 
     /// Replaces `prefix`, in the addresses that begin with it, by what `target` answers at that moment.
-    /// This is how a server of the host's takes over an address, and starts only when first needed.
-    void route(std::string prefix, std::function<std::string()> target);
+    /// This is how a server of the host's takes over an address, and starts only when first needed. A request
+    /// for which it answers nothing is never sent, and fails at the time limit.
+    void route(std::string prefix, Target target);
 
     /// Requests that pass the test are never sent, and so fail at the time limit without any real wait.
     /// An empty function ends it.
@@ -44,7 +47,7 @@ private:
     static void deliver(Job& job);
 
     std::vector<std::string> m_folders;
-    std::vector<std::pair<std::string, std::function<std::string()>>> m_routes;
+    std::vector<std::pair<std::string, Target>> m_routes;
     std::function<bool(const Request&)> m_silence;
     std::unique_ptr<HttpClient> m_http;
     std::vector<std::unique_ptr<Job>> m_jobs;

@@ -4,9 +4,12 @@
 #include "local/LocalAudioSession.hpp"
 #include "local/LocalGameCenter.hpp"
 #include "local/LocalLinks.hpp"
+#include "local/LocalNotifier.hpp"
 #include "local/LocalPlayGames.hpp"
 #include "local/LocalPortalTracker.hpp"
+#include "local/LocalPush.hpp"
 #include "local/LocalRating.hpp"
+#include "local/server/LocalGameServer.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/outside/OutsideServices.hpp"
 
@@ -15,6 +18,11 @@ namespace glisk {
 void provideStandIns([[maybe_unused]] const std::string& player)
 {
     OutsideServices& outside = runtime().outside();
+    runtime().state<LocalGameServer>();
+    if (runtime().device().kind != DeviceKind::Desktop && runtime().device().kind != DeviceKind::Browser) {
+        outside.provide<LocalNotifications>(make<LocalNotifier>());
+        outside.provide<PushNotifications>(make<LocalPush>());
+    }
     if (runtime().device().kind == DeviceKind::Ios)
         outside.provide<AudioSession>(make<LocalAudioSession>());
     if (runtime().device().kind == DeviceKind::Ios)

@@ -7,7 +7,10 @@
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/io/Url.hpp"
+#include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaSecurityMgr.hpp"
+#include "services/viral/FacebookGraphUser.hpp"
+#include "services/viral/FacebookMgrVeska.hpp"
 
 namespace glisk {
 namespace {
@@ -19,8 +22,8 @@ void announce(EventType type)
 
 void reportNetworkError(const std::string& text)
 {
-    // JOIN(boot): VeskaLoader::addPopUpNetworkError(text)
-    Log::trace("{}", text);
+    Log::trace("Network error: {}", text);
+    VeskaLoader::getInstance().addPopUpNetworkError(text);
 }
 
 void reportProblemIn(const Value& response)
@@ -33,8 +36,8 @@ void reportProblemIn(const Value& response)
 
 std::string connectedUid()
 {
-    // JOIN(social): the uid of FacebookMgrVeska's getMyProfile
-    return {};
+    const auto profile = FacebookMgrVeska::getInstance().getMyProfile();
+    return profile ? profile->uid : "";
 }
 
 void tell(const VeskaGameRemotingMgr::Callback& callback, const Value& value)

@@ -11,6 +11,7 @@
 #include "runtime/library/ClassScope.hpp"
 #include "runtime/outside/HostPage.hpp"
 #include "services/veska/VeskaGameRemotingMgr.hpp"
+#include "services/veska/VeskaGameRemotingMgrMethods.hpp"
 #include "services/veska/VeskaLocalUser.hpp"
 #include "services/veska/VeskaMobileSavedDatas.hpp"
 #include "services/veska/achievements/MetasMgr.hpp"
@@ -61,9 +62,10 @@ bool VeskaLoader::getInitSoundOn()
 
 void VeskaLoader::savSoundOn(bool on)
 {
-    if (!isFBApp())
+    if (isFBApp())
+        getRemotingGameMgr().call(VeskaGameRemotingMgrMethods::SET_SOUND_SETTING, on ? "true" : "false");
+    else
         getLocalSave().setSoundOn(on);
-    // JOIN(server): else the remoting call "SetSoundSetting" with "true" or "false"
 }
 
 void VeskaLoader::setSoundGameByBanner(bool on)

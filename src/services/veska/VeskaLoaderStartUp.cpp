@@ -1,6 +1,7 @@
 #include "framework/gui/PopUpMgrNx.hpp"
 #include "framework/lang/ExtendedLocale.hpp"
 #include "framework/loader/VornLoader.hpp"
+#include "framework/net/NotificationsMgr.hpp"
 #include "framework/shell/MobileSaveMgr.hpp"
 #include "framework/system/Config.hpp"
 #include "framework/system/MobileCapabilities.hpp"
@@ -78,7 +79,8 @@ void VeskaLoader::initialize(VeskaSettings settings)
     saveMgr.addEventListener(MobileSaveEvent::DATAS_RESET, {this, &VeskaLoader::registerSavedDatas});
     saveMgr.initialise<VeskaMobileSavedDatas>();
     registerSavedDatas();
-    // JOIN(server): NotificationsMgr init(no-op, no-op, mustAuthorizePushNotifs(), "RegisterDevice")
+    NotificationsMgr::getInstance().init(nullptr, nullptr, getSavedDatas()->mustAuthorizePushNotifs(),
+                                         "RegisterDevice");
 
     m_layers->applyScaleToPopUp(savGameWidth(), savGameHeight());
     branding().prepare(guarded(this, &VeskaLoader::onLaunchGame));

@@ -26,7 +26,7 @@ KEEP_CLEAR = {
     "score and medal toast": (230, 0, 570, 80),
     "speed gauge": (720, 0, 800, 230),
     "counters": (0, 436, 230, 500),
-    "trick pop-up": (50, 100, 270, 200),
+    "trick pop-up": (14, 100, 234, 200),
     "rider": (130, 250, 270, 395),
 }
 

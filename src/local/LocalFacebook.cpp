@@ -21,7 +21,8 @@ Accounts& accounts()
 /// Well enough formed to get past a careless reader.
 FacebookAnswer garbage()
 {
-    const Value row = Value::map({{"uid", "1) OR (1"}, {"id", "../me"}, {"pic_square", "file:///etc/passwd"}});
+    const Value row =
+        Value::map({{"uid", "1) OR (1"}, {"id", "../me"}, {"pic_square", "file:///etc/passwd"}});
     return {Kind::RawResponse, Value::map({{"data", Value::list({row, 7, "?"})}})};
 }
 
@@ -72,14 +73,15 @@ void LocalFacebook::authenticate(const std::string& readPermissions, Reply reply
 
 void LocalFacebook::logout(Reply reply)
 {
-    serve("logout", Value::list(), {Kind::SessionInvalidated, Kind::SessionInvalidated}, std::move(reply), [this] {
-        if (session()) {
-            accounts().setLoginRemembered(me().uid, false);
-            accounts().revokeTokens(me().uid);
-            m_session.reset();
-        }
-        return FacebookAnswer{Kind::LoggedOut};
-    });
+    serve("logout", Value::list(), {Kind::SessionInvalidated, Kind::SessionInvalidated}, std::move(reply),
+          [this] {
+              if (session()) {
+                  accounts().setLoginRemembered(me().uid, false);
+                  accounts().revokeTokens(me().uid);
+                  m_session.reset();
+              }
+              return FacebookAnswer{Kind::LoggedOut};
+          });
 }
 
 void LocalFacebook::requestPublishPermissions(const std::string& permissions, Reply reply)
@@ -103,7 +105,8 @@ void LocalFacebook::graphRequest(const std::string& path, const std::string& met
 
 void LocalFacebook::showRequestDialog(const RequestDialog& dialog, Reply reply)
 {
-    serve("showRequestDialog", Value::list({dialog.message, dialog.title, dialog.recipient, dialog.excludedIds}),
+    serve("showRequestDialog",
+          Value::list({dialog.message, dialog.title, dialog.recipient, dialog.excludedIds}),
           {Kind::DialogCancelled, Kind::DialogFailed}, std::move(reply), [this, dialog] {
               const std::vector<std::string> excluded = text::split(dialog.excludedIds, ",");
               Value recipients = Value::list();

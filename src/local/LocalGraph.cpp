@@ -8,8 +8,8 @@ namespace {
 
 /// A query is the first of these whose words it holds.
 constexpr std::pair<std::string_view, const char*> QUERIES[] = {
-    {"FROM user WHERE uid=me()", "me"}, {"is_app_user=1", "friendsWhoPlay"},
-    {"FROM user WHERE uid IN", "users"}, {"FROM page WHERE", "page"},
+    {"FROM user WHERE uid=me()", "me"},        {"is_app_user=1", "friendsWhoPlay"},
+    {"FROM user WHERE uid IN", "users"},       {"FROM page WHERE", "page"},
     {"FROM application WHERE", "application"}, {"FROM apprequest WHERE", "requests"},
 };
 

@@ -2,6 +2,7 @@
 
 #include "local/LocalAnalytics.hpp"
 #include "local/LocalAudioSession.hpp"
+#include "local/LocalFacebook.hpp"
 #include "local/LocalGameCenter.hpp"
 #include "local/LocalLinks.hpp"
 #include "local/LocalNotifier.hpp"
@@ -15,7 +16,7 @@
 
 namespace glisk {
 
-void provideStandIns([[maybe_unused]] const std::string& player)
+void provideStandIns(const std::string& player)
 {
     OutsideServices& outside = runtime().outside();
     runtime().state<LocalGameServer>();
@@ -31,6 +32,8 @@ void provideStandIns([[maybe_unused]] const std::string& player)
         outside.provide<PlayGames>(make<LocalPlayGames>());
     if (runtime().device().kind == DeviceKind::Android || runtime().device().kind == DeviceKind::Ios)
         outside.provide<AppRating>(make<LocalRating>());
+    if (runtime().device().kind != DeviceKind::Desktop)
+        outside.provide<FacebookBridge>(make<LocalFacebook>(player));
     outside.provide<Flurry>(make<LocalFlurry>());
     outside.provide<GoogleAnalytics>(make<LocalAnalytics>());
     outside.provide<Links>(make<LocalLinks>());

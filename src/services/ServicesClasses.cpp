@@ -1,6 +1,7 @@
 #include "services/ServicesClasses.hpp"
 
 #include "runtime/library/ClassScope.hpp"
+#include "services/veska/VeskaCustomScreenDefault.hpp"
 #include "services/veska/WinGeneric.hpp"
 #include "services/veska/achievements/VeskaGUIAchievementPanelInfos.hpp"
 #include "services/veska/achievements/VeskaGUIAchievementPopUp.hpp"
@@ -12,6 +13,11 @@
 #include "services/veska/logo/ShareBtn.hpp"
 #include "services/veska/logo/TwitterBtn.hpp"
 #include "services/veska/logo/VeskaTarvikLogo.hpp"
+#include "services/veska/mobile/VeskaMessageFBMobile.hpp"
+#include "services/veska/mobile/VeskaMessageFBMobileInterS.hpp"
+#include "services/veska/pelmo/HighScorePlayerLine.hpp"
+#include "services/veska/pelmo/VeskaScoresPelmoDefault.hpp"
+#include "services/veska/pelmo/VeskaScoresPelmoDefaultInterS.hpp"
 #include "services/viral/ViralAnimStart.hpp"
 
 namespace glisk {
@@ -19,6 +25,7 @@ namespace glisk {
 void defineServicesClasses(ClassScope& scope)
 {
     // In alphabetical order.
+    scope.define<HighScorePlayerLine>("net.tarvik.veska.pelmo.HighScorePlayerLine");
     scope.define<LogoAndoidMarket>("net.tarvik.veska.logo.LogoAndoidMarket");
     scope.define<LogoAppStore>("net.tarvik.veska.logo.LogoAppStore");
     scope.define<LogoBBStore>("net.tarvik.veska.logo.LogoBBStore");
@@ -39,6 +46,14 @@ void defineServicesClasses(ClassScope& scope)
         "net.tarvik.veska.achievements.VeskaGUIAchievementsPanelInterS");
     scope.define<VeskaGUIAchievementWonPanelInfos>(
         "net.tarvik.veska.achievements.VeskaGUIAchievementWonPanelInfos");
+    scope.define<VeskaCustomScreenDefault>("net.tarvik.veska.VeskaCustomScreenDefault");
+    scope.define<VeskaCustomScreenDefaultInterS>("net.tarvik.veska.VeskaCustomScreenDefaultInterS");
+    scope.define<VeskaDefaultScreenDefault>("net.tarvik.veska.VeskaDefaultScreenDefault");
+    scope.define<VeskaDefaultScreenDefaultInterS>("net.tarvik.veska.VeskaDefaultScreenDefaultInterS");
+    scope.define<VeskaMessageFBMobile>("net.tarvik.veska.mobile.VeskaMessageFBMobile");
+    scope.define<VeskaMessageFBMobileInterS>("net.tarvik.veska.mobile.VeskaMessageFBMobileInterS");
+    scope.define<VeskaScoresPelmoDefault>("net.tarvik.veska.pelmo.VeskaScoresPelmoDefault");
+    scope.define<VeskaScoresPelmoDefaultInterS>("net.tarvik.veska.pelmo.VeskaScoresPelmoDefaultInterS");
     scope.define<VeskaTarvikLogo>("net.tarvik.veska.logo.VeskaTarvikLogo");
     scope.define<VeskaWinNotif>("net.tarvik.veska.VeskaWinNotif");
     scope.define<ViralAnimStart>("net.tarvik.viral.ViralAnimStart");

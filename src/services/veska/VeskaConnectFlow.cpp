@@ -150,7 +150,8 @@ void VeskaConnectFlow::announcePlayer(Callback success, Callback failure)
         else
             failure();
     };
-    veska().getRemotingGameMgr().call(VeskaGameRemotingMgrMethods::INIT, initRequest(), guarded(this, onAnswer),
+    veska().getRemotingGameMgr().call(VeskaGameRemotingMgrMethods::INIT, initRequest(),
+                                      guarded(this, onAnswer),
                                       guarded(this, [failure](const Value&) { failure(); }));
 }
 
@@ -208,7 +209,8 @@ void VeskaConnectFlow::cancel()
     forgetConnect();
     veska().dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::FB_CONNECT_CANCELED));
     if (cancelled)
-        VeskaAdMgr::getInstance().displayAdOnCancelFB(cancelled, veska().savGameWidth(), veska().savGameHeight());
+        VeskaAdMgr::getInstance().displayAdOnCancelFB(cancelled, veska().savGameWidth(),
+                                                      veska().savGameHeight());
 }
 
 void VeskaConnectFlow::forgetConnect()

@@ -18,8 +18,8 @@ public:
     /// The network's code for a login that is worth trying again.
     static constexpr int ERROR_CODE_RETRY = 9001;
 
-    /// Runs `success` once the player is connected, which may be at once, or `cancel` when they give up. While
-    /// a connect is under way it only asks again, and the first caller's callbacks stay.
+    /// Runs `success` once the player is connected, which may be at once, or `cancel` when they give up.
+    /// While a connect is under way it only asks again, and the first caller's callbacks stay.
     void ensureConnection(Callback success, Callback cancel, const std::string& message);
 
     /// Sends "Init" and makes the profile. Exactly one of the callbacks runs.

@@ -7,6 +7,7 @@
 #include "runtime/outside/HostPage.hpp"
 #include "runtime/outside/Links.hpp"
 #include "services/veska/VeskaLoader.hpp"
+#include "services/viral/FacebookMgrVeska.hpp"
 #include "services/viral/VeskaLocalisationInterpreter.hpp"
 #include "services/viral/VeskaStreamMgr.hpp"
 
@@ -68,7 +69,8 @@ void VeskaLinks::launchPageFan(bool watchReturn)
 void VeskaLinks::onReturnFromFanPage()
 {
     veska().removeEventListener(VeskaLoaderEvent::GAME_CONTINUE, {this, &VeskaLinks::onReturnFromFanPage});
-    // JOIN(social): when FacebookMgrVeska isConnected, login() again
+    if (FacebookMgr& facebook = FacebookMgrVeska::getInstance(); facebook.isConnected())
+        facebook.login();
 }
 
 void VeskaLinks::launchFollowOnTwitter()

@@ -15,6 +15,7 @@
 #include "services/veska/VeskaLocalUser.hpp"
 #include "services/veska/VeskaMobileSavedDatas.hpp"
 #include "services/veska/achievements/MetasMgr.hpp"
+#include "services/viral/FacebookMgrVeska.hpp"
 
 namespace glisk {
 
@@ -141,7 +142,7 @@ void VeskaLoader::registerSavedDatas(const Event*)
     if (record->isNewInstall()) {
         trackPage("Install");
         record->registerNewInstall();
-        // JOIN(social): FacebookMgrVeska publishInstall
+        FacebookMgrVeska::getInstance().publishInstall();
     }
     record->save();
 }

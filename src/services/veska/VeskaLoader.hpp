@@ -14,6 +14,7 @@ class PopUpContentNx;
 class PopUpMgrNx;
 class VeskaAchievement;
 class VeskaCodeGainPopUp;
+class VeskaConnectFlow;
 class VeskaGameRemotingMgr;
 class VeskaGiftsModuleValidSend;
 class VeskaItemsMgr;
@@ -148,6 +149,17 @@ public:
     void getScores();
     void getAchievements();
     void getScoresAndAchievements();
+    void affScores(const Event* event = nullptr);
+    /// `userAction` is false when the connect pop-up connects by itself.
+    void loginFBConnect(bool userAction);
+    void cancelFBConnect(const Event* event = nullptr);
+    void errorFBConnect(const Event* event = nullptr);
+    void onConnectUpdateSavedDatas();
+    void onFacebookGetLikes(const Value& results, const std::string& failure);
+    /// For the classes behind the facade.
+    VeskaConnectFlow& connectFlow();
+    /// The empty profile that an answer to "Init" fills.
+    virtual Ref<VeskaProfile> newProfile();
 
     // The browser edition
 

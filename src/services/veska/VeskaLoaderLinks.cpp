@@ -3,6 +3,7 @@
 #include "runtime/core/Log.hpp"
 #include "services/veska/VeskaLinks.hpp"
 #include "services/veska/VeskaLoader.hpp"
+#include "services/viral/FacebookMgrVeska.hpp"
 #include "services/viral/VeskaStreamMgr.hpp"
 
 namespace glisk {
@@ -62,7 +63,7 @@ void VeskaLoader::openCompleteVersionUrl(std::string_view screenId)
 
 void VeskaLoader::likeGame()
 {
-    // JOIN(social): FacebookMgrVeska publishGraphLikes(Config "likeGameUrl")
+    FacebookMgrVeska::getInstance().publishGraphLikes(Config::get("likeGameUrl"));
 }
 
 void VeskaLoader::publishOpenGraph(const std::string& canvasName, const std::string& action,
@@ -71,8 +72,7 @@ void VeskaLoader::publishOpenGraph(const std::string& canvasName, const std::str
                                    const std::string& locale)
 {
     const Value parameters = Value::map({{type, folderUrl + pageName + ".php?locale=" + locale}});
-    // JOIN(social): FacebookMgrVeska publishOpenGraph(canvasName + ":" + action, method, parameters)
-    log(canvasName + ":" + action + " " + method);
+    FacebookMgrVeska::getInstance().publishOpenGraph(canvasName + ":" + action, method, parameters);
 }
 
 } // namespace glisk

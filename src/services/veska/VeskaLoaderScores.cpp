@@ -1,38 +1,86 @@
-#include "framework/gui/GUIDispatcher.hpp"
+#include "runtime/Runtime.hpp"
+#include "services/veska/VeskaConnectFlow.hpp"
 #include "services/veska/VeskaLoader.hpp"
-
-// JOIN(social): replace this file's bodies with forwards to the connect flow and the post-run sequence.
+#include "services/veska/VeskaPostRun.hpp"
+#include "services/veska/VeskaProfile.hpp"
+#include "services/veska/VeskaScoreSaving.hpp"
+#include "services/veska/achievements/MetasMgr.hpp"
+#include "services/viral/FacebookMgrEvent.hpp"
 
 namespace glisk {
 namespace {
 
-void backToMenu()
+VeskaPostRun& postRun()
 {
-    GUIDispatcher::getInstance().dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::MAIN_MENU));
+    return runtime().state<VeskaPostRun>();
 }
 
 } // namespace
 
-void VeskaLoader::saveScore(const Ref<AScore>&)
+void VeskaLoader::saveScore(const Ref<AScore>& score)
 {
-    backToMenu();
+    runtime().state<VeskaScoreSaving>().saveScore(score);
 }
 
-void VeskaLoader::gameEnded() {}
+void VeskaLoader::gameEnded()
+{
+    metasMgr->gameEnded();
+    // JOIN(economy): in the browser edition, the post-game dialog
+}
 
 void VeskaLoader::getScores()
 {
-    backToMenu();
+    postRun().getScores();
 }
 
 void VeskaLoader::getAchievements()
 {
-    backToMenu();
+    postRun().getAchievements();
 }
 
 void VeskaLoader::getScoresAndAchievements()
 {
-    backToMenu();
+    postRun().getScoresAndAchievements();
+}
+
+void VeskaLoader::affScores(const Event*)
+{
+    postRun().affScores();
+}
+
+VeskaConnectFlow& VeskaLoader::connectFlow()
+{
+    return runtime().state<VeskaConnectFlow>();
+}
+
+void VeskaLoader::loginFBConnect(bool userAction)
+{
+    connectFlow().login(userAction);
+}
+
+void VeskaLoader::cancelFBConnect(const Event*)
+{
+    connectFlow().cancel();
+}
+
+void VeskaLoader::errorFBConnect(const Event* event)
+{
+    connectFlow().fail(dynamic_cast<const FacebookMgrEvent*>(event));
+}
+
+void VeskaLoader::onConnectUpdateSavedDatas()
+{
+    connectFlow().updateSavedDatas();
+}
+
+void VeskaLoader::onFacebookGetLikes(const Value& results, const std::string& failure)
+{
+    connectFlow().onLikes(results, failure);
+}
+
+Ref<VeskaProfile> VeskaLoader::newProfile()
+{
+    return make<VeskaProfile>();
 }
 
 } // namespace glisk

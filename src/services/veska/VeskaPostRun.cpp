@@ -64,9 +64,12 @@ void VeskaPostRun::getScoresAndAchievements()
 
 void VeskaPostRun::showBoard()
 {
-    GUIDispatcher::getInstance().addEventListener(VeskaScoresEvent::INIT_FINISH, {this, &VeskaPostRun::affScores});
-    const auto next = m_displayMode == Mode::ScoreAndBadges ? &VeskaPostRun::showMedals : &VeskaPostRun::closingStep;
-    show(runtime().classes().create<PopUpContentNx>(BOARD_CLASS), veska().layers().getScaleVeska(), {this, next});
+    GUIDispatcher::getInstance().addEventListener(VeskaScoresEvent::INIT_FINISH,
+                                                  {this, &VeskaPostRun::affScores});
+    const auto next =
+        m_displayMode == Mode::ScoreAndBadges ? &VeskaPostRun::showMedals : &VeskaPostRun::closingStep;
+    show(runtime().classes().create<PopUpContentNx>(BOARD_CLASS), veska().layers().getScaleVeska(),
+         {this, next});
 }
 
 void VeskaPostRun::affScores()

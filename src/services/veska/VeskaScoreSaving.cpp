@@ -68,7 +68,8 @@ void VeskaScoreSaving::onConnected()
 
 void VeskaScoreSaving::askPublishPermission()
 {
-    veska().addEventListener(VeskaLoaderEvent::FB_PUBLISH_PERMS_UPDATED, {this, &VeskaScoreSaving::sendScore});
+    veska().addEventListener(VeskaLoaderEvent::FB_PUBLISH_PERMS_UPDATED,
+                             {this, &VeskaScoreSaving::sendScore});
 
     const std::int64_t now = veska().profile->getDayTimeSec();
     const std::int64_t days = std::abs(now - veska().getSavedDatas()->timeAskPublishFB()) / SECONDS_A_DAY;
@@ -92,7 +93,8 @@ void VeskaScoreSaving::onPublishPermission(const Value& result, const std::strin
 
 void VeskaScoreSaving::sendScore()
 {
-    veska().removeEventListener(VeskaLoaderEvent::FB_PUBLISH_PERMS_UPDATED, {this, &VeskaScoreSaving::sendScore});
+    veska().removeEventListener(VeskaLoaderEvent::FB_PUBLISH_PERMS_UPDATED,
+                                {this, &VeskaScoreSaving::sendScore});
     const Value request = Value::map({{"score", m_scoreToSave->score()},
                                       {"stats", veska().metasMgr->getAndFlushMapWinAndUse()},
                                       {"friends", uidsOf(FacebookMgrVeska::getInstance().getFriendsGame())}});

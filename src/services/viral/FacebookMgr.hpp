@@ -132,7 +132,7 @@ private:
     void onProfileApiLoaded(const Event& event);
     void loadPictures(const FacebookMgrEvent& event);
     void graphGet(const std::string& path, Result callback);
-    void postToFeed(const FacebookStream& post, const std::string& owner);
+    void postToFeed(const FacebookStream& post, const std::string& owner, bool wellFormed);
     /// False, after answering with no result, unless the request can be sent.
     bool canSend(const Result& callback, bool wellFormed = true) const;
 

@@ -1,11 +1,13 @@
 // Profiles, pictures, queries and dialogs.
 #include "runtime/core/Log.hpp"
 #include "runtime/core/Text.hpp"
+#include "runtime/outside/HostPage.hpp"
 #include "services/viral/FacebookGraphProfileApi.hpp"
 #include "services/viral/FacebookGraphUsersCollection.hpp"
 #include "services/viral/FacebookMgr.hpp"
 #include "services/viral/FacebookMobilePlugin.hpp"
 #include "services/viral/FacebookPictureBatch.hpp"
+#include "services/viral/FacebookStream.hpp"
 
 namespace glisk {
 
@@ -157,6 +159,29 @@ void FacebookMgr::deleteAllRequest()
         m_mobilePlugin->deleteAllRequest();
 }
 
+void FacebookMgr::askPublishStream(const FacebookStream& post)
+{
+    postToFeed(post, "me", true);
+}
+
+void FacebookMgr::askPublishStreamToFriendByID(const FacebookStream& post, const std::string& id)
+{
+    postToFeed(post, id, text::isDigits(id));
+}
+
+void FacebookMgr::postToFeed(const FacebookStream& post, const std::string& owner, bool wellFormed)
+{
+    const Result announce = guarded(this, &FacebookMgr::onPublishStream);
+    if (canSend(announce, wellFormed))
+        m_mobilePlugin->postDatas("/" + owner + "/feed", announce, post.getPublishGraphPost());
+}
+
+void FacebookMgr::openFeedDialog(const FacebookStream& post, const std::string&)
+{
+    if (m_mobilePlugin)
+        m_mobilePlugin->showFeedDialog(post.getPublishGraphPost());
+}
+
 void FacebookMgr::onPublishStream(const Value& result, const std::string& error)
 {
     Log::trace("FacebookMgr::onPublishStream {} {}", result.isSet() ? "posted" : "failed", error);
@@ -182,7 +207,9 @@ void FacebookMgr::postScore()
     Log::trace("postScore:BLANK");
 }
 
-// JOIN(medals): askPublishStream, askPublishStreamToFriendByID and openFeedDialog (social adds them).
-// JOIN(economy): traceJS (social adds it).
+void FacebookMgr::traceJS(const std::string& text)
+{
+    callHostPage("flashLog", {text});
+}
 
 } // namespace glisk

@@ -165,7 +165,8 @@ void Board::askPictures()
     FacebookMgr& facebook = FacebookMgrVeska::getInstance();
     ListenerManager& listeners = ListenerManager::getInstance();
     listeners.addEventListener(facebook, FacebookMgrEvent::ON_READY_PICTURE, {this, &Board::onPicture});
-    listeners.addEventListener(facebook, FacebookMgrEvent::ON_GET_PICTURES, {this, &Board::stopListeningToPictures});
+    listeners.addEventListener(facebook, FacebookMgrEvent::ON_GET_PICTURES,
+                               {this, &Board::stopListeningToPictures});
     facebook.getPicturesProfiles(uids);
 }
 
@@ -175,7 +176,8 @@ void Board::onPicture(const FacebookMgrEvent& event)
     const auto found = user ? m_lineOfUid.find(user->uid) : m_lineOfUid.end();
     if (found == m_lineOfUid.end())
         return;
-    const auto picture = user->picture().empty() ? nullptr : as<Bitmap>(VornLoader::getDisplay(user->picture()));
+    const auto picture =
+        user->picture().empty() ? nullptr : as<Bitmap>(VornLoader::getDisplay(user->picture()));
     if (picture)
         line(found->second)->setPicture(picture->bitmapData());
     else

@@ -196,7 +196,7 @@ void VeskaConnectFlow::fail(const FacebookMgrEvent* event)
         popUp->setStateConnect();
         return;
     }
-    std::string message = ExtendedLocale::loadString("IDS_FB_ERROR");
+    std::string message = ExtendedLocale::loadString("IDS_FB_ERROR").text;
     if (answer && answer->shouldNotifyUser && !answer->userMessage.empty())
         message = answer->userMessage;
     veska().dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::FB_CONNECT_FAILED, message));

@@ -20,7 +20,6 @@ namespace glisk {
 namespace {
 
 constexpr std::string_view BOARD_CLASS = "net.tarvik.veska.pelmo.VeskaScoresPelmoDefaultInstance";
-constexpr std::string_view MEDALS_CLASS = "net.tarvik.veska.achievements.VeskaGUIAchievementsPanelInstance";
 constexpr std::string_view CUSTOM_SCREEN_CLASS = "net.tarvik.veska.VeskaCustomScreenDefaultInstance";
 
 VeskaLoader& veska()
@@ -44,7 +43,7 @@ void VeskaPostRun::getScores()
     }
     veska().connectFlow().ensureConnection(guarded(this, &VeskaPostRun::showBoard),
                                            guarded(this, &VeskaPostRun::getAchievements),
-                                           ExtendedLocale::loadString("IDS_FB_CONNECT_VIEW_HIGHSCORES"));
+                                           ExtendedLocale::loadString("IDS_FB_CONNECT_VIEW_HIGHSCORES").text);
 }
 
 void VeskaPostRun::getAchievements()
@@ -83,7 +82,7 @@ void VeskaPostRun::affScores()
 
 void VeskaPostRun::showMedals()
 {
-    const auto medals = runtime().classes().create<VeskaGUIAchievementsPanel>(MEDALS_CLASS);
+    const auto medals = runtime().classes().create<VeskaGUIAchievementsPanel>(VeskaGUIAchievementsPanel::SKIN);
     medals->initialize(veska().metasMgr->getListAchievements());
     show(medals, veska().layers().getScaleVeska(), {this, &VeskaPostRun::closingStep});
 }

@@ -53,7 +53,7 @@ void VeskaScoreSaving::saveScore(Ref<AScore> score)
     }
     GameService::getInstance().submitScore(m_scoreToSave->score());
     veska().connectFlow().ensureConnection(guarded(this, &VeskaScoreSaving::onConnected), endUnsaved,
-                                           ExtendedLocale::loadString("IDS_FB_CONNECT_SAVE_SCORE"));
+                                           ExtendedLocale::loadString("IDS_FB_CONNECT_SAVE_SCORE").text);
 }
 
 // An earlier connect may have logged in without reaching the game server.

@@ -42,7 +42,7 @@ void Prompt::connect(bool userAction)
 void Prompt::onConnectFailed(const VeskaLoaderEvent& event)
 {
     stopFollowingConnect();
-    ExtendedTextField::setLiteralTextToSprite(*showMessageLook(STATE_ERROR), event.datas.toString());
+    ExtendedTextField::setLiteralTextToSprite(*showMessageLook(STATE_ERROR), event.datas().toString());
 }
 
 Ref<Sprite> Prompt::showMessageLook(std::string_view state)

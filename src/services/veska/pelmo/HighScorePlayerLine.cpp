@@ -55,7 +55,7 @@ void HighScorePlayerLine::showPlayer(const std::string& rank, const std::string&
 
 void HighScorePlayerLine::showScore(const std::string& score)
 {
-    const std::string points = ExtendedLocale::loadString("IDS_TYPE_SCORE_VESKA");
+    const std::string points = ExtendedLocale::loadString("IDS_TYPE_SCORE_VESKA").text;
     ExtendedTextField::setTextToSprite(*view()->get<Sprite>("txtScore"), score + points);
 }
 

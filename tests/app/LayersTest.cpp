@@ -1,0 +1,82 @@
+#include "app/AppTest.hpp"
+#include "framework/gui/PopUpContentNx.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/input/Input.hpp"
+#include "runtime/library/ClassScope.hpp"
+#include "services/veska/VeskaLoader.hpp"
+
+#include <gmock/gmock.h>
+
+namespace glisk {
+namespace {
+
+using LayersTest = AppTest;
+
+VeskaLoader& veska()
+{
+    return VeskaLoader::getInstance();
+}
+
+Ref<PopUpContentNx> somePopUp()
+{
+    return runtime().classes().create<PopUpContentNx>("com.vorn.rizudazez.menus._HelpHelmetPopUp");
+}
+
+TEST_F(LayersTest, ModulesQueueAtTheScreensCentreAndScale)
+{
+    options.size = ScreenSize{960, 640};
+    start();
+    waitFor("StartMobile");
+    const auto first = somePopUp();
+    const auto second = somePopUp();
+    veska().addVeskaModule(first, 0.5);
+    veska().addVeskaModule(second);
+    EXPECT_DOUBLE_EQ(first->scaleX(), 0.6);
+    EXPECT_EQ(first->localToGlobal({}), (Point{480, 320}));
+    EXPECT_FALSE(second->stage());
+    click("exit_btn");
+    step(25);
+    EXPECT_TRUE(second->stage());
+
+    EXPECT_EQ(veska().getPosAchievementPopUp(), (Point{960, 640}));
+    EXPECT_EQ(veska().getPosWinNotif(), (Point{480, 0}));
+}
+
+TEST_F(LayersTest, APopUpWaitsForTheLaunchAndKeepsThePointerFromTheGame)
+{
+    start();
+    waitFor("ViralAnimStartDefault");
+    const auto popUp = somePopUp();
+    veska().addVeskaPopUp(popUp);
+    step(10);
+    EXPECT_FALSE(popUp->stage());
+
+    waitFor("StartMobile");
+    EXPECT_TRUE(popUp->stage());
+    EXPECT_FALSE(isReachable(*shown("btnHigh")));
+    click("exit_btn");
+    waitUntilGone("_HelpHelmetPopUp");
+    EXPECT_TRUE(isReachable(*shown("btnHigh")));
+}
+
+TEST_F(LayersTest, TheClickToContinueOverlayPausesOnceAndSwallowsItsClick)
+{
+    start();
+    const Rect help = Harness::screenBounds(*waitFor("btnHelp"));
+    std::vector<std::string> heard;
+    const Listener note(nullptr, [&heard](const Event& event) { heard.push_back(event.type()); });
+    veska().addEventListener(VeskaLoaderEvent::GAME_PAUSE, note);
+    veska().addEventListener(VeskaLoaderEvent::GAME_CONTINUE, note);
+
+    veska().askFocus();
+    veska().askFocus();
+    EXPECT_EQ(textOf("Click_Continue"), "Click to continue");
+    runtime().input().click({help.x + help.width / 2, help.y + help.height / 2});
+    EXPECT_FALSE(shown("Click_Continue"));
+    EXPECT_FALSE(shown("_Help"));
+    EXPECT_TRUE(isReachable(*shown("btnHelp")));
+    EXPECT_THAT(heard, testing::ElementsAre(VeskaLoaderEvent::GAME_PAUSE, VeskaLoaderEvent::GAME_CONTINUE));
+}
+
+} // namespace
+} // namespace glisk

@@ -2,6 +2,8 @@
 
 #include "app/glisk.hpp"
 #include "game/main/MainGlisk.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/library/ClassScope.hpp"
 #include "services/veska/achievements/GameService.hpp"
 
 namespace glisk {
@@ -23,7 +25,14 @@ void glisk_app::construct()
 {
     MobileLaunch::construct();
     GameService::getInstance();
+    addChild(runtime().classes().create<DisplayObject>("LaunchBackground"));
     addEventListener(Event::ADDED_TO_STAGE, {this, &glisk_app::added});
+}
+
+void glisk_app::launch(const Event* event)
+{
+    removeChildren();
+    MobileLaunch::launch(event);
 }
 
 Ref<Sprite> glisk_app::getGame()

@@ -13,6 +13,7 @@ public:
 
 protected:
     void construct() override;
+    void launch(const Event* event = nullptr) override;
 
     Ref<Sprite> getGame() override;
     int getBaseWidth() const override;

@@ -19,6 +19,8 @@
 #include "game/menus/SimpleBackMenu.hpp"
 #include "game/menus/SimpleButtonSound.hpp"
 #include "game/menus/Start.hpp"
+#include "game/score/GliskScore.hpp"
+#include "game/score/ScoreProxy.hpp"
 #include "runtime/library/ClassScope.hpp"
 
 namespace glisk {
@@ -32,6 +34,7 @@ void defineGameClasses(ClassScope& scope)
     scope.define<Decors>("com.vorn.rizudazez.lvld.Decors");
     scope.define<Figures>("com.vorn.rizudazez.lvld.Figures");
     scope.define<Figures_hitFig>("com.vorn.rizudazez.lvld.Figures_hitFig");
+    scope.define<GliskScore>("com.vorn.rizudazez.score.GliskScore");
     scope.define<Gmgr>("com.vorn.rizudazez.game.Gmgr");
     scope.define<Help>("com.vorn.rizudazez.menus.Help");
     scope.define<HelpHelmetPopUp>("com.vorn.rizudazez.menus.HelpHelmetPopUp");
@@ -42,6 +45,7 @@ void defineGameClasses(ClassScope& scope)
     scope.define<PersoHelmet>("com.vorn.rizudazez.lvld.PersoHelmet");
     scope.define<Preload>("com.vorn.rizudazez.main.Preload");
     scope.define<Rampe>("com.vorn.rizudazez.lvld.Rampe");
+    scope.define<ScoreProxy>("com.vorn.rizudazez.score.ScoreProxy");
     scope.define<Scroll>("com.vorn.rizudazez.lvld.Scroll");
     scope.define<SimpleBackMenu>("com.vorn.rizudazez.menus.SimpleBackMenu");
     scope.define<SimpleButtonSound>("com.vorn.rizudazez.menus.SimpleButtonSound");

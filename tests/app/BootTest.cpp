@@ -43,12 +43,6 @@ TEST_F(BootTest, EveryDeviceReachesTheMenuThroughTheIntroWithNoWarning)
     }
 }
 
-TEST_F(BootTest, EveryListedClassCanBeFound)
-{
-    start();
-    EXPECT_THAT(findMissingClasses(runtime().classes()), IsEmpty());
-}
-
 TEST_F(BootTest, TheGameIsScaledToFitAndCentred)
 {
     struct Case

@@ -3,6 +3,7 @@
 #include "framework/loader/VornLoader.hpp"
 #include "framework/system/Config.hpp"
 #include "framework/system/MobileCapabilities.hpp"
+#include "framework/tools/DebugPanel.hpp"
 #include "framework/utils/UtilsDevice.hpp"
 #include "framework/utils/UtilsSystem.hpp"
 #include "runtime/Runtime.hpp"
@@ -12,6 +13,7 @@
 #include "runtime/display/Stage.hpp"
 #include "runtime/events/InputEvents.hpp"
 #include "runtime/graphics/BitmapData.hpp"
+#include "runtime/library/ClassScope.hpp"
 #include "services/veska/VeskaLoader.hpp"
 
 #include <algorithm>
@@ -74,9 +76,8 @@ void MobileLaunch::launch(const Event*)
     stage()->addChild(container);
     if (isScalable())
         scaleGame();
-    if (UtilsSystem::isDebugVersion()) {
-        // JOIN(ads): add the debug frame-rate and memory panel to the stage
-    }
+    if (UtilsSystem::isDebugVersion())
+        stage()->addChild(runtime().classes().create<DebugPanel>(DebugPanel::SYMBOL));
     if (const auto game = getGame())
         container->addChild(game);
 }

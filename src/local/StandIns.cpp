@@ -1,5 +1,6 @@
 #include "local/StandIns.hpp"
 
+#include "local/LocalAdNetworks.hpp"
 #include "local/LocalAnalytics.hpp"
 #include "local/LocalAudioSession.hpp"
 #include "local/LocalFacebook.hpp"
@@ -15,6 +16,19 @@
 #include "runtime/outside/OutsideServices.hpp"
 
 namespace glisk {
+namespace {
+
+void provideAdNetworks(OutsideServices& outside, DeviceKind device)
+{
+    if (device == DeviceKind::Desktop || device == DeviceKind::Browser)
+        return;
+    outside.provide<Chartboost>(make<LocalChartboost>());
+    outside.provide<AdMob>(make<LocalAdMob>());
+    if (device == DeviceKind::Ios)
+        outside.provide<IAd>(make<LocalIAd>());
+}
+
+} // namespace
 
 void provideStandIns(const std::string& player)
 {
@@ -34,6 +48,7 @@ void provideStandIns(const std::string& player)
         outside.provide<AppRating>(make<LocalRating>());
     if (runtime().device().kind != DeviceKind::Desktop)
         outside.provide<FacebookBridge>(make<LocalFacebook>(player));
+    provideAdNetworks(outside, runtime().device().kind);
     outside.provide<Flurry>(make<LocalFlurry>());
     outside.provide<GoogleAnalytics>(make<LocalAnalytics>());
     outside.provide<Links>(make<LocalLinks>());

@@ -18,6 +18,8 @@
 #include "services/veska/pelmo/HighScorePlayerLine.hpp"
 #include "services/veska/pelmo/VeskaScoresPelmoDefault.hpp"
 #include "services/veska/pelmo/VeskaScoresPelmoDefaultInterS.hpp"
+#include "services/veska/mobile/VeskaAdMobile.hpp"
+#include "services/veska/mobile/VeskaAdMobileInterS.hpp"
 #include "services/viral/ViralAnimStart.hpp"
 
 namespace glisk {
@@ -54,6 +56,8 @@ void defineServicesClasses(ClassScope& scope)
     scope.define<VeskaMessageFBMobileInterS>("net.tarvik.veska.mobile.VeskaMessageFBMobileInterS");
     scope.define<VeskaScoresPelmoDefault>("net.tarvik.veska.pelmo.VeskaScoresPelmoDefault");
     scope.define<VeskaScoresPelmoDefaultInterS>("net.tarvik.veska.pelmo.VeskaScoresPelmoDefaultInterS");
+    scope.define<VeskaAdMobile>("net.tarvik.veska.mobile.VeskaAdMobile");
+    scope.define<VeskaAdMobileInterS>("net.tarvik.veska.mobile.VeskaAdMobileInterS");
     scope.define<VeskaTarvikLogo>("net.tarvik.veska.logo.VeskaTarvikLogo");
     scope.define<VeskaWinNotif>("net.tarvik.veska.VeskaWinNotif");
     scope.define<ViralAnimStart>("net.tarvik.viral.ViralAnimStart");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "services/veska/mobile/VeskaAdMobileData.hpp"
 
 namespace glisk {
 
@@ -22,10 +22,15 @@ public:
     void displayAdOnCancelFB(const Callback& callback, int gameWidth = -1, int gameHeight = -1);
     void displayAddOnStart(int gameWidth = -1, int gameHeight = -1);
 
+    /// Runs the advertisement of any driver in a modal pop-up.
+    static void host(VeskaAdMobileData data);
+
     /// The advertisements asked for in this run while they were on.
     int count() const { return m_count; }
 
 private:
+    Ref<VeskaAdMobileMgr> chooseDriver() const;
+
     int m_count = 0;
 };
 

@@ -17,7 +17,7 @@ protected:
     void prepare() override
     {
         defineFrameworkClasses(runtime().classes());
-        counter = show<FpsCounter>("SWFFPScounter");
+        counter = show<FpsCounter>("net.tarvik.tools.FpsCounterInstance");
     }
 
     void tick(int frames, int millis)
@@ -34,7 +34,7 @@ protected:
 TEST_F(FpsCounterTest, RemovesItselfWhenTheSettingIsOff)
 {
     Config::fields().fps = false;
-    const auto unwanted = show<FpsCounter>("SWFFPScounter");
+    const auto unwanted = show<FpsCounter>("net.tarvik.tools.FpsCounterInstance");
     step(2);
     EXPECT_EQ(unwanted->parent(), nullptr);
     EXPECT_EQ(unwanted->fps, 0);

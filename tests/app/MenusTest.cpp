@@ -2,7 +2,9 @@
 #include "framework/system/Config.hpp"
 #include "framework/tools/SoundManager.hpp"
 #include "game/main/MainGlisk.hpp"
+#include "game/menus/ButtonConnect.hpp"
 #include "game/menus/HelpHelmetPopUp.hpp"
+#include "local/StandIn.hpp"
 #include "runtime/library/ClassScope.hpp"
 #include "runtime/outside/Links.hpp"
 #include "runtime/outside/OutsideServices.hpp"
@@ -180,6 +182,26 @@ TEST_F(MenusTest, TheHighScoreScreenNeverStrandsThePlayer)
         EXPECT_TRUE(shown("StartMobile")) << target;
         EXPECT_FALSE(shown("_HighScores")) << target;
     }
+}
+
+TEST_F(MenusTest, TheHiddenSignInToggleFollowsTheGameService)
+{
+    openMenu();
+    const auto toggle = runtime().classes().create<ButtonConnect>("com.vorn.rizudazez.menus._ButtonConnect");
+    runtime().stage().addChild(toggle);
+    EXPECT_FALSE(toggle->visible());
+
+    for (const auto& [conduct, look] :
+         {std::pair{Conduct::Fail, "loggedOut"}, {Conduct::Answer, "loggedIn"}}) {
+        runtime().state<Conducts>().set("playGames", "signIn", conduct);
+        toggle->onClick();
+        EXPECT_FALSE(toggle->mouseEnabled());
+        step();
+        EXPECT_TRUE(toggle->mouseEnabled());
+        EXPECT_EQ(toggle->view()->name(), look);
+    }
+    toggle->onClick();
+    EXPECT_THAT(takeCalls(), Contains(StartsWith("playGames.signOut")));
 }
 
 TEST_F(MenusTest, EitherButtonClosesTheHelmetsHelp)

@@ -11,6 +11,7 @@
 #include "runtime/display/Stage.hpp"
 #include "runtime/events/InputEvents.hpp"
 #include "runtime/input/Input.hpp"
+#include "runtime/library/ClassScope.hpp"
 #include "services/veska/VeskaLoader.hpp"
 
 #include <gmock/gmock.h>
@@ -41,6 +42,13 @@ TEST_F(BootTest, EveryDeviceReachesTheMenuThroughTheIntroWithNoWarning)
         step(25);
         EXPECT_THAT(log.lines(Log::Level::Warning), IsEmpty());
     }
+}
+
+TEST_F(BootTest, TheIncludeListsNameWhatAScopeLacks)
+{
+    start();
+    EXPECT_THAT(findMissingClasses(runtime().classes()), IsEmpty());
+    EXPECT_THAT(findMissingClasses(*make<ClassScope>()), Contains("ImportPreload: SWFPreload"));
 }
 
 TEST_F(BootTest, TheGameIsScaledToFitAndCentred)

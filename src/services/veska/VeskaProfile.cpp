@@ -1,5 +1,6 @@
 #include "services/veska/VeskaProfile.hpp"
 
+#include "framework/system/Config.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
@@ -13,6 +14,8 @@
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaShopMgr.hpp"
 #include "services/veska/events/VeskaLoaderEvent.hpp"
+#include "services/veska/slotmachine/SlotMachineModuleDatas.hpp"
+#include "services/viral/FacebookMgrVeska.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +33,12 @@ Value recordsOf(pugi::xml_node records)
         Log::warning("The profile's records cannot be read: {}", error.what());
         return {};
     }
+}
+
+// A connect stores a flag, and the host page gives a text.
+bool isLiked(std::string_view setting)
+{
+    return Config::get(setting).toString() == "true";
 }
 
 } // namespace
@@ -51,8 +60,9 @@ Value VeskaProfile::initialize(const Value& answer, const std::function<Ref<ASco
     setServerTime(answer["tick"].toNumber());
 
     // JOIN(shop): make m_gifts, and initialize it with answer["gifts"]["received"] and ["sent"].
-    // JOIN(slots): make m_slotMachine from answer["slotMachine"], the friends who play, and the settings
-    // "hasLikedGame" and "hasLikedTarvik" (a flag or a text: toString() == "true" reads both).
+    m_slotMachine =
+        make<SlotMachineModuleDatas>(answer["slotMachine"], FacebookMgrVeska::getInstance().getNbAppFriends(),
+                                     isLiked("hasLikedGame"), isLiked("hasLikedTarvik"));
     return recordsOf(root.child("records"));
 }
 

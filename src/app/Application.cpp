@@ -1,5 +1,6 @@
 #include "app/Application.hpp"
 
+#include "app/HostedLaunch.hpp"
 #include "app/IncludeLists.hpp"
 #include "app/glisk_app.hpp"
 #include "framework/FrameworkClasses.hpp"
@@ -22,7 +23,10 @@ void defineApplicationClasses()
 
 void launchApplication()
 {
-    runtime().stage().addChild(make<glisk_app>());
+    if (runtime().device().kind == DeviceKind::Browser)
+        runtime().state<HostedLaunch>().start();
+    else
+        runtime().stage().addChild(make<glisk_app>());
 }
 
 } // namespace glisk

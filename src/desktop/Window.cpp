@@ -1,5 +1,6 @@
 #include "desktop/Window.hpp"
 
+#include "host/Viewport.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Numbers.hpp"
@@ -67,23 +68,12 @@ Window::Window(const Options& options)
     m_hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
 }
 
-Matrix Window::fitInto(int width, int height) const
-{
-    const double scale = std::min(double(width) / m_screen.width, double(height) / m_screen.height);
-    return {scale,
-            0,
-            0,
-            scale,
-            roundHalfUp((width - m_screen.width * scale) / 2),
-            roundHalfUp((height - m_screen.height * scale) / 2)};
-}
-
 Point Window::toScreen(int x, int y) const
 {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(m_window.get(), &width, &height);
-    return fitInto(width, height).inverted().value_or(Matrix{}).apply(Point{double(x), double(y)});
+    return Viewport{{width, height}}.toScreen({double(x), double(y)});
 }
 
 void Window::present(Renderer& renderer)
@@ -99,7 +89,7 @@ void Window::present(Renderer& renderer)
     SDL_Surface* target = hasRendererPixels(*shown) ? shown : m_converted.get();
     if (!target ||
         !renderer.render({static_cast<std::uint32_t*>(target->pixels), target->w, target->h, target->pitch},
-                         fitInto(target->w, target->h)))
+                         Viewport{{target->w, target->h}}.screenToWindow()))
         return;
     if (target != shown)
         SDL_BlitSurface(target, nullptr, shown, nullptr);

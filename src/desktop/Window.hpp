@@ -37,7 +37,6 @@ private:
         ~Video() { SDL_Quit(); }
     };
 
-    Matrix fitInto(int width, int height) const;
 
     Video m_video;
     ScreenSize m_screen;

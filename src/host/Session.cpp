@@ -2,11 +2,28 @@
 
 #include "app/Application.hpp"
 #include "embedded/EmbeddedAssets.hpp"
+#include "host/Viewport.hpp"
 #include "local/StandIns.hpp"
+#include "local/page/PageBanner.hpp"
+#include "runtime/core/Numbers.hpp"
 #include "runtime/display/Stage.hpp"
 
 namespace glisk {
 namespace {
+
+// In a page the game does not scale itself, so the screen is measured in the game's units, with the window's
+// shape, and the whole of it is shown scaled.
+void layOutPage(RuntimeSettings& settings, ScreenSize window)
+{
+    constexpr int WIDTH = PageBanner::STAGE_WIDTH;
+    constexpr int HEIGHT = PageBanner::STAGE_HEIGHT + PageBanner::HEIGHT;
+    const double scale = std::min(double(window.width) / WIDTH, double(window.height) / HEIGHT);
+    settings.bannerHeight = PageBanner::HEIGHT;
+    settings.sideMargin = toInt(roundHalfUp((window.width / scale - WIDTH) / 2));
+    settings.bottomMargin = toInt(roundHalfUp(window.height / scale - HEIGHT));
+    settings.screenWidth = WIDTH + 2 * settings.sideMargin;
+    settings.screenHeight = HEIGHT + settings.bottomMargin;
+}
 
 RuntimeSettings settingsFor(const Options& options)
 {
@@ -19,6 +36,8 @@ RuntimeSettings settingsFor(const Options& options)
                              .seed = options.seed,
                              .assets = embeddedAssets()};
     settings.device.language = options.language;
+    if (options.device == DeviceKind::Browser)
+        layOutPage(settings, size);
     return settings;
 }
 
@@ -26,6 +45,7 @@ RuntimeSettings settingsFor(const Options& options)
 
 Session::Session(const Options& options, const Clock& clock) : m_runtime(settingsFor(options), clock)
 {
+    m_runtime.state<Viewport>().window = options.size.value_or(ScreenSize{});
     m_runtime.stage().setFullScreen(options.fullScreen);
     defineApplicationClasses();
     provideStandIns(options.player);

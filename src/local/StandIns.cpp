@@ -12,6 +12,7 @@
 #include "local/LocalPush.hpp"
 #include "local/LocalRating.hpp"
 #include "local/server/LocalGameServer.hpp"
+#include "local/page/LocalHostPage.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/outside/OutsideServices.hpp"
 
@@ -54,6 +55,8 @@ void provideStandIns(const std::string& player)
     outside.provide<Links>(make<LocalLinks>());
     if (runtime().settings().launchParameters[LocalPortalTracker::SETTING].toBool())
         outside.provide<PortalTracker>(make<LocalPortalTracker>());
+    if (runtime().device().kind == DeviceKind::Browser)
+        outside.provide<HostPage>(make<LocalHostPage>(player));
 }
 
 } // namespace glisk

@@ -52,7 +52,7 @@ struct Runtime::Parts
     OutsideServices outside;
     Input input;
     Ref<EventDispatcher> application = make<EventDispatcher>();
-    Ref<Stage> stage = make<Stage>(settings.screenWidth, settings.screenHeight - settings.bannerHeight);
+    Ref<Stage> stage = make<Stage>(settings.screenWidth - 2 * settings.sideMargin, settings.screenHeight - settings.bannerHeight - settings.bottomMargin);
     Ref<Stage> overlay = make<Stage>(settings.screenWidth, settings.screenHeight);
 
     std::vector<std::shared_ptr<void>> states;
@@ -76,6 +76,7 @@ Runtime::Runtime(RuntimeSettings settings, const Clock& clock)
 
     stage().setName("stage");
     overlay().setName("overlay");
+    stage().setX(m_parts->settings.sideMargin);
     stage().setY(m_parts->settings.bannerHeight);
     classes().define<Sprite>("Sprite");
     classes().define<MovieClip>("MovieClip");
@@ -128,6 +129,11 @@ bool Runtime::keepAwake() const { return m_parts->keepAwake; }
 void Runtime::setKeepAwake(bool on) { m_parts->keepAwake = on; }
 std::optional<int> Runtime::exitStatus() const { return m_parts->exitStatus; }
 // clang-format on
+
+void Runtime::setLaunchParameter(std::string_view name, std::string text)
+{
+    m_parts->settings.launchParameters.set(name, std::move(text));
+}
 
 void* Runtime::findState(const std::type_info& type) const
 {

@@ -25,6 +25,9 @@ struct RuntimeSettings
     int screenHeight = 500;
     /// Screen pixels above the stage, kept for a host page's banner.
     int bannerHeight = 0;
+    /// The same for the page on each side of the stage, and below it.
+    int sideMargin = 0;
+    int bottomMargin = 0;
     DeviceFacts device = DeviceFacts::of(DeviceKind::Android);
     /// A map of texts.
     Value launchParameters = Value::map();
@@ -65,6 +68,8 @@ public:
     /// The clock's milliseconds since the start.
     std::int64_t now() const;
     const RuntimeSettings& settings() const;
+    /// For a host page, which has launch parameters of its own to give.
+    void setLaunchParameter(std::string_view name, std::string text);
     const DeviceFacts& device() const { return settings().device; }
 
     /// The one T of this run, made on first use: the home of singletons and class-level fields. An Object

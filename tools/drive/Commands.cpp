@@ -1,6 +1,7 @@
 #include "drive/Commands.hpp"
 
 #include "drive/RunPlayer.hpp"
+#include "host/Viewport.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Numbers.hpp"
 #include "runtime/core/Text.hpp"
@@ -104,9 +105,9 @@ void carryOut(Harness& harness, Arguments arguments, Value& answer)
         RunPlayer(harness, style).step(arguments.count());
         answer.set("frame", runtime().frame());
     } else if (command == "move") {
-        runtime().input().movePointer(arguments.point());
+        runtime().input().movePointer(runtime().state<Viewport>().toScreen(arguments.point()));
     } else if (command == "click") {
-        runtime().input().click(arguments.point());
+        runtime().input().click(runtime().state<Viewport>().toScreen(arguments.point()));
     } else if (command == "key") {
         pressKey(arguments.count());
     } else if (command == "type") {

@@ -1,4 +1,5 @@
 #include "drive/Harness.hpp"
+#include "host/Viewport.hpp"
 
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/Stage.hpp"
@@ -86,10 +87,11 @@ Rect Harness::screenBounds(const DisplayObject& object)
 
 Value Harness::describe(const DisplayObject& object)
 {
+    const Matrix toWindow = runtime().state<Viewport>().screenToWindow();
     Value node = Value::map({{"name", object.name()},
                              {"class", object.className()},
                              {"visible", object.visible()},
-                             {"bounds", describeBounds(screenBounds(object))}});
+                             {"bounds", describeBounds(toWindow.apply(screenBounds(object)))}});
     if (const auto* clip = dynamic_cast<const MovieClip*>(&object))
         node.set("frame", clip->currentFrame());
     if (const auto* field = dynamic_cast<const TextField*>(&object))
@@ -106,13 +108,13 @@ Value Harness::describe(const DisplayObject& object)
 
 Value Harness::describeScreen()
 {
-    const Stage& overlay = runtime().overlay();
+    const ScreenSize window = runtime().state<Viewport>().window;
     Value screen = Value::map({{"name", "screen"},
                                {"class", "Screen"},
                                {"visible", true},
-                               {"bounds", Value::list({0, 0, overlay.stageWidth(), overlay.stageHeight()})}});
+                               {"bounds", Value::list({0, 0, window.width, window.height})}});
     screen.slot("children").push(describe(runtime().stage()));
-    screen.slot("children").push(describe(overlay));
+    screen.slot("children").push(describe(runtime().overlay()));
     return screen;
 }
 

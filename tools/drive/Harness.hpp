@@ -6,7 +6,8 @@
 
 namespace glisk {
 
-/// The real application with no window, on a virtual clock. Positions are screen pixels.
+/// The real application with no window, on a virtual clock. Positions are those of the runtime's screen,
+/// except in descriptions and shots, which are in window pixels; the two differ only in a host page.
 class Harness
 {
 public:

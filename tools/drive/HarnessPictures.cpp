@@ -1,4 +1,5 @@
 #include "drive/Harness.hpp"
+#include "host/Viewport.hpp"
 
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Numbers.hpp"
@@ -60,13 +61,13 @@ void showFrame(DisplayObject& object, int frame)
 void Harness::shot(const std::string& file)
 {
     constexpr std::uint32_t OPAQUE = 0xFF000000;
-    const int width = runtime().overlay().stageWidth();
-    const int height = runtime().overlay().stageHeight();
+    const Viewport& viewport = runtime().state<Viewport>();
+    const auto [width, height] = viewport.window;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
 
     // What has just changed scale is drawn roughly at first, and sharp once it rests.
     Renderer renderer;
-    for (int pass = 0; pass < 4 && renderer.render({pixels.data(), width, height, width * 4}); ++pass) {
+    for (int pass = 0; pass < 4 && renderer.render({pixels.data(), width, height, width * 4}, viewport.screenToWindow()); ++pass) {
     }
 
     const auto picture = make<BitmapData>(width, height, false);

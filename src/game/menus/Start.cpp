@@ -68,6 +68,7 @@ void Start::setListening(bool on)
     for (const StoreLogo& logo : STORE_LOGOS)
         listen(find(logo.name), MouseEvent::CLICK, {this, &Start::onStoreLogo});
     listen(ref(&veska()), VeskaLoaderEvent::HAS_ENOUGH_ENERGY, {this, &Start::onEnoughEnergy});
+    listen(ref(&veska()), VeskaLoaderEvent::SOUND_GAME_CHANGE, {this, &Start::showSoundSwitch});
 }
 
 void Start::onPlay()

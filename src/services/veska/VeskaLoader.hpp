@@ -43,6 +43,8 @@ public:
 
     /// Starts the services, once. Outside the browser edition READY is sent inside the call.
     void initialize(VeskaSettings settings);
+    /// After START_FAILED, tries the step that failed again.
+    void retryStart();
     /// Plays the intro, after which BRANDING_INTRO_END is sent. Only the first call counts.
     void launchBranding();
     void onDeactivate();

@@ -16,6 +16,7 @@
 #include "services/veska/VeskaLayers.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaMobileSavedDatas.hpp"
+#include "services/veska/VeskaReadyChain.hpp"
 #include "services/veska/achievements/MetasMgr.hpp"
 #include "services/veska/rating/RatingMgr.hpp"
 #include "services/viral/VeskaLocalisationInterpreter.hpp"
@@ -96,8 +97,15 @@ void VeskaLoader::initialize(VeskaSettings settings)
 
 void VeskaLoader::onMetasReady()
 {
-    // JOIN(economy): in the browser edition run the ready chain, which ends in onReady()
-    onReady();
+    if (isFBApp())
+        runtime().state<VeskaReadyChain>().start(guarded(this, &VeskaLoader::onReady));
+    else
+        onReady();
+}
+
+void VeskaLoader::retryStart()
+{
+    runtime().state<VeskaReadyChain>().resume();
 }
 
 void VeskaLoader::onReady()

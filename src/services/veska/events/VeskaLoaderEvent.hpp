@@ -9,6 +9,8 @@ class VeskaLoaderEvent : public DatasEvent
 {
 public:
     static constexpr EventType READY = "VeskaLoaderEvent.READY";
+    /// The browser edition cannot become ready. Carries the message to show.
+    static constexpr EventType START_FAILED = "VeskaLoaderEvent.START_FAILED";
     static constexpr EventType BRANDING_INTRO_END = "VeskaLoaderEvent.BRANDING_INTRO_END";
     static constexpr EventType ADS_CLOSE = "VeskaLoaderEvent.AD_CLOSE";
     static constexpr EventType GAME_PAUSE = "VeskaLoaderEvent.GAME_PAUSE";

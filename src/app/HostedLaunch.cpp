@@ -29,7 +29,8 @@ void HostedLaunch::start()
 {
     GameService::getInstance();
     loadMedalPictures();
-    VeskaLoader::getInstance().addEventListener(VeskaLoaderEvent::START_FAILED, {this, &HostedLaunch::showError});
+    VeskaLoader::getInstance().addEventListener(VeskaLoaderEvent::START_FAILED,
+                                                {this, &HostedLaunch::showError});
     m_screen = ViralGUILoader::show([this] { return makeGame(); });
 }
 

@@ -37,7 +37,6 @@ private:
         ~Video() { SDL_Quit(); }
     };
 
-
     Video m_video;
     ScreenSize m_screen;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> m_window{nullptr, SDL_DestroyWindow};

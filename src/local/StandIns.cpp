@@ -11,8 +11,8 @@
 #include "local/LocalPortalTracker.hpp"
 #include "local/LocalPush.hpp"
 #include "local/LocalRating.hpp"
-#include "local/server/LocalGameServer.hpp"
 #include "local/page/LocalHostPage.hpp"
+#include "local/server/LocalGameServer.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/outside/OutsideServices.hpp"
 

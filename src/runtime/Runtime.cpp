@@ -52,7 +52,8 @@ struct Runtime::Parts
     OutsideServices outside;
     Input input;
     Ref<EventDispatcher> application = make<EventDispatcher>();
-    Ref<Stage> stage = make<Stage>(settings.screenWidth - 2 * settings.sideMargin, settings.screenHeight - settings.bannerHeight - settings.bottomMargin);
+    Ref<Stage> stage = make<Stage>(settings.screenWidth - 2 * settings.sideMargin,
+                                   settings.screenHeight - settings.bannerHeight - settings.bottomMargin);
     Ref<Stage> overlay = make<Stage>(settings.screenWidth, settings.screenHeight);
 
     std::vector<std::shared_ptr<void>> states;

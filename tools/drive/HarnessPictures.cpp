@@ -67,7 +67,9 @@ void Harness::shot(const std::string& file)
 
     // What has just changed scale is drawn roughly at first, and sharp once it rests.
     Renderer renderer;
-    for (int pass = 0; pass < 4 && renderer.render({pixels.data(), width, height, width * 4}, viewport.screenToWindow()); ++pass) {
+    for (int pass = 0;
+         pass < 4 && renderer.render({pixels.data(), width, height, width * 4}, viewport.screenToWindow());
+         ++pass) {
     }
 
     const auto picture = make<BitmapData>(width, height, false);

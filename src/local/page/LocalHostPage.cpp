@@ -105,7 +105,8 @@ bool LocalHostPage::followSections(const std::string& function)
         if (m_game && m_sectionOpen)
             m_game->openGame();
     };
-    if (isOneOf(function, {"onShopModuleOpen", "onGiftsModuleOpen", "onEarnMoreModuleOpen", "onCashModuleOpen"}))
+    if (isOneOf(function,
+                {"onShopModuleOpen", "onGiftsModuleOpen", "onEarnMoreModuleOpen", "onCashModuleOpen"}))
         m_sectionOpen = true;
     else if (isOneOf(function, {"onShopModuleClose", "onGiftsModuleClose", "onEarnMoreClose", "onCashClose"}))
         m_sectionOpen = false;

@@ -27,8 +27,8 @@ Accounts& accounts()
 std::string priceText(double price)
 {
     const Value& parameters = runtime().settings().launchParameters;
-    const std::string amount = text::replaceAll(fmt::format("{:.2f}", price), ".",
-                                                parameters["FB_currency_separator"].toString());
+    const std::string amount =
+        text::replaceAll(fmt::format("{:.2f}", price), ".", parameters["FB_currency_separator"].toString());
     return amount + " " + parameters["FB_user_currency"].toString();
 }
 
@@ -81,7 +81,8 @@ void LocalHostPage::ask(const PageDialog& content, Action accepted, Action ended
     dialog->setText("txtMessage", content.message);
     dialog->setText("txtNotice", pageDialogs::notice());
     dialog->addAnswer("pageCancel", pageDialogs::cancelCaption(), answer(nullptr));
-    dialog->addAnswer("pageAccept", content.accept, answer(m_conduct == Conduct::Answer ? accepted : nullptr));
+    dialog->addAnswer("pageAccept", content.accept,
+                      answer(m_conduct == Conduct::Answer ? accepted : nullptr));
     if (content.accept.empty()) {
         dialog->content().get("pageAccept")->setVisible(false);
         dialog->content().get("pageCancel")->setX(0);

@@ -45,11 +45,12 @@ PageDialog offer()
 {
     constexpr Phrase TITLE{"Offers", "Offres", "Angebote", "Ofertas", "Ofertas"};
     constexpr Phrase SUBJECT{"Free cash", "Cash gratuit", "Gratis-Cash", "Cash gratis", "Cash grátis"};
-    constexpr Phrase MESSAGE{"A sponsor’s offers would be listed here. There is nothing to sign up for.",
-                             "Les offres d’un partenaire s’afficheraient ici. Aucune inscription n’est demandée.",
-                             "Hier stünden die Angebote eines Sponsors. Du musst dich nirgends anmelden.",
-                             "Aquí aparecerían las ofertas de un patrocinador. No hay que registrarse en nada.",
-                             "As ofertas de um patrocinador apareceriam aqui. Não é preciso se cadastrar."};
+    constexpr Phrase MESSAGE{
+        "A sponsor’s offers would be listed here. There is nothing to sign up for.",
+        "Les offres d’un partenaire s’afficheraient ici. Aucune inscription n’est demandée.",
+        "Hier stünden die Angebote eines Sponsors. Du musst dich nirgends anmelden.",
+        "Aquí aparecerían las ofertas de un patrocinador. No hay que registrarse en nada.",
+        "As ofertas de um patrocinador apareceriam aqui. Não é preciso se cadastrar."};
     constexpr Phrase ACCEPT{"Collect", "Récupérer", "Abholen", "Recoger", "Resgatar"};
     return {"local.PageOffer", TITLE.text(), textOf(SUBJECT), textOf(MESSAGE), ACCEPT.text()};
 }

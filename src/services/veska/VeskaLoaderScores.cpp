@@ -1,6 +1,7 @@
 #include "runtime/Runtime.hpp"
 #include "services/veska/VeskaConnectFlow.hpp"
 #include "services/veska/VeskaLoader.hpp"
+#include "services/veska/VeskaPostGameDialog.hpp"
 #include "services/veska/VeskaPostRun.hpp"
 #include "services/veska/VeskaProfile.hpp"
 #include "services/veska/VeskaScoreSaving.hpp"
@@ -25,7 +26,8 @@ void VeskaLoader::saveScore(const Ref<AScore>& score)
 void VeskaLoader::gameEnded()
 {
     metasMgr->gameEnded();
-    // JOIN(economy): in the browser edition, the post-game dialog
+    if (isFBApp())
+        showPostGameDialog();
 }
 
 void VeskaLoader::getScores()

@@ -39,8 +39,8 @@ GameEntryPoints entryPoints()
 void VeskaReadyChain::start(std::function<void()> onReady)
 {
     m_onReady = std::move(onReady);
-    FacebookMgrVeska::getInstance().initialize(&veska().getStage(), Config::get("FBAPIId").toString(), true, {},
-                                               Config::get("FB_PERMS").toString());
+    FacebookMgrVeska::getInstance().initialize(&veska().getStage(), Config::get("FBAPIId").toString(), true,
+                                               {}, Config::get("FB_PERMS").toString());
     logIn();
 }
 

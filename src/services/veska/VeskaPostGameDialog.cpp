@@ -5,6 +5,7 @@
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaProfile.hpp"
 #include "services/veska/achievements/MetasMgr.hpp"
+#include "services/veska/slotmachine/SlotMachineModuleDatas.hpp"
 #include "services/viral/FacebookStream.hpp"
 #include "services/viral/VeskaStreamMgr.hpp"
 
@@ -29,7 +30,7 @@ VeskaLoader& veska()
 
 void showLikeBox()
 {
-    const bool gameLiked = false; // JOIN(slots): likedGame of the profile's slot-machine datas
+    const bool gameLiked = veska().profile->getSlotMachineDatas()->likedGame();
     const char* textId = gameLiked ? "IDS_VESKA_LIKE_TARVIK" : "IDS_VESKA_LIKE_GAME";
     callHostPage("showLikeInGame",
                  {gameLiked ? "likeboxTarvik" : "likeboxGame", ExtendedLocale::loadString(textId).text});
@@ -48,8 +49,7 @@ std::vector<Dialog> candidates()
                                 {"share_game_dialog", 10, [] { veska().shareLinkWithFBFeed(); }},
                                 {"invit_dialog", 10, inviteFriends},
                                 {"earnmore_dialog", 0, [] { veska().openEarnMore(); }}};
-    const bool bothLiked = false; // JOIN(slots): hasSlotLikes of the profile's slot-machine datas
-    if (bothLiked)
+    if (veska().profile->getSlotMachineDatas()->hasSlotLikes())
         dialogs.erase(dialogs.begin());
     return dialogs;
 }

@@ -12,6 +12,7 @@
 #include "runtime/input/Input.hpp"
 #include "services/score/AScoreProxy.hpp"
 #include "services/veska/VeskaLoader.hpp"
+#include "services/veska/achievements/MetasMgr.hpp"
 
 #include <gmock/gmock.h>
 
@@ -103,6 +104,8 @@ TEST_F(RunTest, PerfectPlayWinsTheLastLevel)
 
     player().playRun();
     EXPECT_FALSE(shown("Interface_GameOver"));
+    for (const char* trick : {"trick_swim", "trick_backflip"})
+        EXPECT_GT(VeskaLoader::getInstance().metasMgr->getStat(trick)->getSumValue(), 0) << trick;
     step(38);
     EXPECT_EQ(scores->records.back(), "end 2125528 14 2 0 0");
 }
@@ -168,6 +171,30 @@ TEST_F(RunTest, TheLandingMultipliesTheComboAndDecidesWhetherItsTricksCount)
         EXPECT_TRUE(shown("mcTrace"));
         EXPECT_EQ(run->mcPerso->getSpeed() == 0, each.style == Style::Crash);
     }
+}
+
+TEST_F(RunTest, LandingsAndTheFinalScoreReachTheStatistics)
+{
+    start();
+    click("btnPlay");
+    // Three 360s, a lost tailgrab, then a 360 and a tailgrab. Level 2 lands no trick, and loses a backflip.
+    player(Style::Perfect, 3).playJumps();
+    player(Style::Crash, 1).playJumps();
+    player(Style::Stumble, 2).playJumps();
+    player(Style::Crash, 2).playJumps(2);
+    player(Style::Idle).playRun();
+    step(38);
+
+    constexpr int FIRST = 2 * 3 * 444;
+    constexpr int LAST = FIRST + 444 + 1404;
+    const std::pair<const char*, int> expected[]{
+        {"best_level_reached", 2}, {"tricks", 5},        {"tricks_per_ramp", 3},
+        {"tricks_no_fall", 3},     {"falling_serie", 2}, {"no_falls_serie", 1},
+        {"trick_backflip", 0},     {"highscore", LAST},  {"scores", 2 * FIRST + 5 * LAST},
+        {"games_ended", 1},
+    };
+    for (const auto& [id, value] : expected)
+        EXPECT_EQ(VeskaLoader::getInstance().metasMgr->getStat(id)->getSumValue(), value) << id;
 }
 
 TEST_F(RunTest, OnlyTheNextDotCountsAndASlowTrickIsWorthAHundred)

@@ -56,12 +56,13 @@ std::set<std::string> wordsBetween(std::string_view text, std::string_view openi
     return words;
 }
 
-/// The texts of the symbol libraries, of the configuration and of the source files, by path.
+/// The texts of the symbol libraries, of the descriptions and of the source files, by path.
 std::map<std::string, std::string> filesThatUseStrings()
 {
     std::map<std::string, std::string> files;
     for (const EmbeddedFile& file : embeddedAssets()) {
-        if (file.path.starts_with("symbols/") || file.path.starts_with("config/"))
+        if (file.path.ends_with(".symbols") ||
+            (file.path.ends_with(".xml") && file.bytes.find("<xliff") == file.bytes.npos))
             files.emplace(file.path, file.bytes);
     }
     for (const auto& entry : std::filesystem::recursive_directory_iterator(GLISK_SOURCES)) {
@@ -99,20 +100,27 @@ TEST(StringsTest, EveryIdInUseExistsInEveryLanguage)
     for (const auto& [path, content] : filesThatUseStrings()) {
         for (const std::string& word : wordsBetween(content, "\"IDS_", '"'))
             users["IDS_" + word] = path;
+        for (const std::string& word : wordsBetween(content, ">IDS_", '<'))
+            users["IDS_" + word] = path;
     }
+    // These two are the names of the catalogues' elements that hold ids.
+    users.erase("IDS_NAME");
+    users.erase("IDS_DESCRIPT");
     ASSERT_TRUE(users.contains("IDS_LEVELN") && users.contains("IDS_MENUPLAY"));
 
     for (const std::string& language : LANGUAGES) {
         Table all;
         for (auto& [name, table] : tablesOf(language))
             all.merge(table);
+        std::string missing;
         for (const auto& [id, path] : users) {
             // An id that ends in "_" is the stem of those that the code completes.
             const auto found = all.lower_bound(id);
-            EXPECT_TRUE(found != all.end() &&
-                        (id.ends_with('_') ? found->first.starts_with(id) : found->first == id))
-                << language << " lacks " << id << ", used in " << path;
+            if (found == all.end() ||
+                !(id.ends_with('_') ? found->first.starts_with(id) : found->first == id))
+                missing += "\n" + id + ", used in " + path;
         }
+        EXPECT_TRUE(missing.empty()) << language << " lacks:" << missing;
     }
 }
 

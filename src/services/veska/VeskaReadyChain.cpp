@@ -6,6 +6,7 @@
 #include "runtime/events/ErrorEvent.hpp"
 #include "runtime/outside/HostPage.hpp"
 #include "runtime/outside/OutsideServices.hpp"
+#include "runtime/time/Timer.hpp"
 #include "services/veska/CurrencyMgr.hpp"
 #include "services/veska/VeskaItemsMgr.hpp"
 #include "services/veska/VeskaLoader.hpp"
@@ -15,6 +16,9 @@
 
 namespace glisk {
 namespace {
+
+/// A login has no limit of its own, because on a phone it waits for the player.
+constexpr int LOGIN_LIMIT_MILLIS = 30'000;
 
 VeskaLoader& veska()
 {
@@ -72,6 +76,10 @@ void VeskaReadyChain::watchLogin(bool watch)
     follow(VeskaLoaderEvent::FB_CONNECT_COMPLETE, {this, &VeskaReadyChain::loadCurrencies});
     follow(VeskaLoaderEvent::FB_CONNECT_FAILED, {this, &VeskaReadyChain::onLoginFailed});
     follow(VeskaLoaderEvent::FB_CONNECT_CANCELED, {this, &VeskaReadyChain::onLoginFailed});
+    if (watch)
+        m_loginLimit = Timer::after(LOGIN_LIMIT_MILLIS, {this, &VeskaReadyChain::onLoginFailed});
+    else
+        m_loginLimit->stop();
 }
 
 void VeskaReadyChain::onLoginFailed()

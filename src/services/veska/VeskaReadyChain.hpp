@@ -4,6 +4,8 @@
 
 namespace glisk {
 
+class Timer;
+
 /// What the browser edition does before it is ready, each step after the last: it logs the player in, and
 /// loads the currencies, the shop, the items and the win-and-use description. It can do without a catalogue,
 /// but not without the login or the description: the facade then sends START_FAILED.
@@ -29,6 +31,7 @@ private:
     void fail(Step step, std::string_view messageId);
 
     std::function<void()> m_onReady;
+    Ref<Timer> m_loginLimit;
     Step m_failedStep = nullptr;
 };
 

@@ -1,0 +1,207 @@
+#include "app/AppTest.hpp"
+#include "drive/RunPlayer.hpp"
+#include "framework/shell/MobileSaveMgr.hpp"
+#include "framework/system/Config.hpp"
+#include "framework/tools/SoundGroup.hpp"
+#include "framework/tools/SoundManager.hpp"
+#include "game/lvld/Figures.hpp"
+#include "game/lvld/Figures_hitFig.hpp"
+#include "runtime/audio/Mixer.hpp"
+#include "runtime/core/Text.hpp"
+#include "runtime/display/Bitmap.hpp"
+#include "runtime/io/Storage.hpp"
+#include "runtime/text/TextField.hpp"
+#include "services/veska/VeskaLoader.hpp"
+#include "services/veska/VeskaProfile.hpp"
+#include "services/veska/achievements/MetasMgr.hpp"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace glisk {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* TOAST = "VeskaGUIAchievementPopUpInstance";
+constexpr const char* PANEL = "VeskaGUIAchievementsPanelInstance";
+constexpr const char* WON_CARD = "VeskaGUIAchievementWonPanelInfosInstance";
+
+class MedalsTest : public AppTest
+{
+protected:
+    void startToMenu()
+    {
+        start();
+        waitFor("btnPlay");
+    }
+
+    void openPanel()
+    {
+        click("btnMedals");
+        waitFor("exit_btn");
+    }
+
+    /// Runs frames with the audio device attached, and tells whether anything but the music was heard.
+    bool hearsAnEffect(int frames)
+    {
+        SoundManager::getInstance()->getGroup("musics")->setVolume(0);
+        Mixer& mixer = runtime().state<Mixer>();
+        mixer.setDeviceAttached(true);
+        std::vector<float> samples(2 * Mixer::toSamples(Runtime::FRAME_MILLIS));
+        bool heard = false;
+        for (int frame = 0; frame < frames; ++frame) {
+            step();
+            mixer.mix(samples);
+            heard |= std::ranges::any_of(samples, [](float sample) { return std::abs(sample) > 0.01F; });
+        }
+        return heard;
+    }
+
+    static MetasMgr& metas() { return *VeskaLoader::getInstance().metasMgr; }
+};
+
+TEST_F(MedalsTest, ThreeCrashesWinAMedalThatSurvivesARestart)
+{
+    startToMenu();
+    click("btnPlay");
+    RunPlayer crasher(*app, RunPlayer::Style::Crash, 2);
+    crasher.playJumps(2);
+    EXPECT_FALSE(shown(TOAST));
+    crasher.playJumps();
+
+    const auto toast = waitFor(TOAST, 2);
+    const Rect screen{0, 0, 1280, 800};
+    hearsAnEffect(2);
+    EXPECT_FALSE(hearsAnEffect(20));
+    EXPECT_GT(Harness::screenBounds(*toast).x, screen.width);
+    EXPECT_TRUE(hearsAnEffect(35));
+    EXPECT_EQ(textOf(TOAST), "Snow Eater");
+    const Rect resting = Harness::screenBounds(*toast);
+    EXPECT_TRUE(screen.contains({resting.x + resting.width, resting.y + resting.height}));
+    EXPECT_FALSE(isReachable(*toast));
+    waitUntilGone(TOAST, 46);
+
+    const int completion = metas().getCompletion("200_TRICKS");
+    ASSERT_GT(completion, 0);
+    startToMenu();
+    openPanel();
+    EXPECT_FALSE(shown(TOAST));
+    EXPECT_THAT(textOf(WON_CARD), HasSubstr("Snow Eater"));
+    EXPECT_FALSE(shown("btnPublish") || shown("mcZotsBanner") || shown("meter"));
+    click("next_mc");
+    click("next_mc");
+    const auto firstCard = as<Sprite>(shown("meter")->parent()->parent()->children().rbegin()[3]);
+    EXPECT_EQ(firstCard->get<TextField>("txtCompletion.text")->text(), std::to_string(completion) + "%");
+    EXPECT_DOUBLE_EQ(firstCard->get("meter.bar")->scaleX(), completion / 100.0);
+}
+
+TEST_F(MedalsTest, AHandEditedSaveStartsFromZero)
+{
+    startToMenu();
+    metas().updateStat("tricks", 150);
+    Storage& storage = runtime().state<Storage>();
+    const std::string saved = storage.read(MobileSaveMgr::SAVE_FILE).value();
+    EXPECT_THAT(saved, Not(HasSubstr(Config::get("secureKey").toString())));
+    storage.write(MobileSaveMgr::SAVE_FILE, text::replaceAll(saved, "<tricks>150", "<tricks>9150"));
+
+    startToMenu();
+    EXPECT_EQ(metas().getStat("tricks")->getSumValue(), 0);
+    EXPECT_EQ(metas().getStat("games_loaded")->getSumValue(), 1);
+    EXPECT_FALSE(log.contains(Config::get("secureKey").toString()));
+}
+
+TEST_F(MedalsTest, ToastsTakeTurnsOfFourSeconds)
+{
+    startToMenu();
+    metas().updateStat("tricks_per_ramp", 6);
+    step(98);
+    EXPECT_EQ(textOf(TOAST), "Combo");
+    step(4);
+    EXPECT_EQ(textOf(TOAST), "Lightning");
+    step(96);
+    EXPECT_TRUE(shown(TOAST));
+    waitUntilGone(TOAST, 5);
+}
+
+TEST_F(MedalsTest, TheToastRestsClearOfEveryDot)
+{
+    constexpr double DOT_RADIUS = 20 * 1.6;
+    startToMenu();
+    click("btnPlay");
+    RunPlayer(*app, RunPlayer::Style::Idle).playToTakeOff();
+    const auto figures = as<Figures>(Harness::find("_Figures"));
+    ASSERT_TRUE(figures);
+    std::vector<Point> dots;
+    for (const Trick& trick : Figures::tricks) {
+        figures->showChain(trick);
+        for (int index = 0; index < figures->nbHit(); ++index)
+            dots.push_back(figures->dot(index)->localToGlobal({}));
+    }
+
+    startToMenu();
+    metas().updateStat("falling_serie", 3);
+    step(60);
+    for (const char* part : {"mcPic", "mcPlate"}) {
+        const Rect box = Harness::find(part, shown(TOAST).get())->globalBounds();
+        for (const Point dot : dots) {
+            const double dx = dot.x - std::clamp(dot.x, box.x, box.x + box.width);
+            const double dy = dot.y - std::clamp(dot.y, box.y, box.y + box.height);
+            EXPECT_GE(std::hypot(dx, dy), DOT_RADIUS) << part << " at " << dot.x << ", " << dot.y;
+        }
+    }
+}
+
+TEST_F(MedalsTest, ThePanelPagesThroughEveryMedalInEveryLanguage)
+{
+    for (const char* language : {"en", "fr", "de", "es", "pt"}) {
+        options.language = language;
+        startToMenu();
+        openPanel();
+        EXPECT_FALSE(isReachable(*shown("prev_mc")));
+        const AchievementList& medals = metas().getListAchievements();
+        ASSERT_EQ(medals.size(), 18U);
+        for (std::size_t index = 0; index < medals.size(); ++index) {
+            if (index > 0 && index % 4 == 0)
+                click("next_mc");
+            const VeskaAchievement& medal = *medals[index];
+            EXPECT_TRUE(medal.getPicture() && !medal.title().empty() && !medal.description().empty());
+            EXPECT_TRUE(metas().isExistingStat(medal.getConditions().at(0).statId())) << medal.id();
+            EXPECT_THAT(textOf(PANEL), HasSubstr(medal.title() + "\n" + medal.description()));
+        }
+        EXPECT_THAT(textOf(PANEL), Not(HasSubstr(medals[15]->description())));
+        EXPECT_FALSE(isReachable(*shown("next_mc")));
+        click("prev_mc");
+        EXPECT_EQ(textOf("txtPage"), "4 / 5");
+        click("exit_btn");
+        waitUntilGone(PANEL);
+    }
+}
+
+TEST_F(MedalsTest, TheBrowserEditionCreditsTheRewardOnceItHasAProfile)
+{
+    startToMenu();
+    Config::set("FBApp", true);
+    Config::set("AppMobile", false);
+    VeskaLoader& veska = VeskaLoader::getInstance();
+    metas().updateStat("trick_swim", 1);
+    step(105);
+
+    veska.profile = make<VeskaProfile>();
+    veska.profile->initialize(Value::map(), veska.settings().scoreClass);
+    metas().updateStat("falling_serie", 3);
+    step(23);
+    EXPECT_EQ(veska.profile->zots(), 0);
+    step(82);
+    EXPECT_EQ(veska.profile->zots(), 5);
+
+    openPanel();
+    EXPECT_EQ(textOf("mcZotsBanner"), "5");
+    click("btnPublish");
+    EXPECT_TRUE(log.contains("addFacebookPostDialog:STREAM_SEQ_3_FALLS"));
+}
+
+} // namespace
+} // namespace glisk

@@ -23,7 +23,7 @@ LEAST_GAP = 60  # between dots that are not neighbours
 SWEEP_SPEED = 45
 KEEP_CLEAR = {
     "back button": (0, 0, 72, 72),
-    "score and medal toast": (230, 0, 570, 80),
+    "score": (230, 0, 570, 80),
     "speed gauge": (720, 0, 800, 230),
     "counters": (0, 436, 230, 500),
     "trick pop-up": (14, 100, 234, 200),

@@ -10,7 +10,6 @@
 #include "runtime/core/Text.hpp"
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/io/Storage.hpp"
-#include "runtime/text/TextField.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaProfile.hpp"
 #include "services/veska/achievements/MetasMgr.hpp"
@@ -67,6 +66,7 @@ TEST_F(MedalsTest, ThreeCrashesWinAMedalThatSurvivesARestart)
 {
     startToMenu();
     click("btnPlay");
+    RunPlayer(*app, RunPlayer::Style::Perfect, 3).playJumps();
     RunPlayer crasher(*app, RunPlayer::Style::Crash, 2);
     crasher.playJumps(2);
     EXPECT_FALSE(shown(TOAST));
@@ -80,12 +80,10 @@ TEST_F(MedalsTest, ThreeCrashesWinAMedalThatSurvivesARestart)
     EXPECT_TRUE(hearsAnEffect(35));
     EXPECT_EQ(textOf(TOAST), "Snow Eater");
     const Rect resting = Harness::screenBounds(*toast);
-    EXPECT_TRUE(screen.contains({resting.x + resting.width, resting.y + resting.height}));
+    EXPECT_TRUE(screen.contains(resting));
     EXPECT_FALSE(isReachable(*toast));
     waitUntilGone(TOAST, 46);
 
-    const int completion = metas().getCompletion("200_TRICKS");
-    ASSERT_GT(completion, 0);
     startToMenu();
     openPanel();
     EXPECT_FALSE(shown(TOAST));
@@ -93,9 +91,8 @@ TEST_F(MedalsTest, ThreeCrashesWinAMedalThatSurvivesARestart)
     EXPECT_FALSE(shown("btnPublish") || shown("mcZotsBanner") || shown("meter"));
     click("next_mc");
     click("next_mc");
-    const auto firstCard = as<Sprite>(shown("meter")->parent()->parent()->children().rbegin()[3]);
-    EXPECT_EQ(firstCard->get<TextField>("txtCompletion.text")->text(), std::to_string(completion) + "%");
-    EXPECT_DOUBLE_EQ(firstCard->get("meter.bar")->scaleX(), completion / 100.0);
+    EXPECT_THAT(textOf(PANEL), HasSubstr("Do 200 tricks in all.\n1%"));
+    EXPECT_DOUBLE_EQ(shown("meter/bar")->scaleX(), 0.01);
 }
 
 TEST_F(MedalsTest, AHandEditedSaveStartsFromZero)

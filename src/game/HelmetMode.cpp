@@ -9,6 +9,7 @@
 #include "runtime/display/Stage.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaProfile.hpp"
+#include "services/veska/shop/VeskaShopModuleDatas.hpp"
 #include "services/viral/FacebookMgrVeska.hpp"
 
 namespace glisk {
@@ -101,7 +102,8 @@ void HelmetMode::putOn()
     if (m_active || !screen)
         return;
     if (helmetsInStock() <= 0) {
-        // JOIN(shop): openShop highlighting "glisk_helmet", "glisk_helmet_5", "glisk_helmet_10"
+        VeskaLoader::getInstance().openShop(
+            {std::vector<std::string>{"glisk_helmet", "glisk_helmet_5", "glisk_helmet_10"}});
         return;
     }
     m_active = true;

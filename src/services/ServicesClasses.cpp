@@ -13,19 +13,22 @@
 #include "services/veska/logo/ShareBtn.hpp"
 #include "services/veska/logo/TwitterBtn.hpp"
 #include "services/veska/logo/VeskaTarvikLogo.hpp"
+#include "services/veska/mobile/VeskaAdMobile.hpp"
+#include "services/veska/mobile/VeskaAdMobileInterS.hpp"
 #include "services/veska/mobile/VeskaMessageFBMobile.hpp"
 #include "services/veska/mobile/VeskaMessageFBMobileInterS.hpp"
 #include "services/veska/pelmo/HighScorePlayerLine.hpp"
 #include "services/veska/pelmo/VeskaScoresPelmoDefault.hpp"
 #include "services/veska/pelmo/VeskaScoresPelmoDefaultInterS.hpp"
-#include "services/veska/mobile/VeskaAdMobile.hpp"
-#include "services/veska/mobile/VeskaAdMobileInterS.hpp"
+#include "services/veska/shop/ShopClasses.hpp"
 #include "services/viral/ViralAnimStart.hpp"
 
 namespace glisk {
 
 void defineServicesClasses(ClassScope& scope)
 {
+    defineShopClasses(scope);
+
     // In alphabetical order.
     scope.define<HighScorePlayerLine>("net.tarvik.veska.pelmo.HighScorePlayerLine");
     scope.define<LogoAndoidMarket>("net.tarvik.veska.logo.LogoAndoidMarket");

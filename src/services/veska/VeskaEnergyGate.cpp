@@ -1,8 +1,11 @@
 #include "services/veska/VeskaEnergyGate.hpp"
 
 #include "framework/gui/PopUpContentNx.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/library/ClassScope.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaProfile.hpp"
+#include "services/veska/energybag/VeskaEnergyBag.hpp"
 
 namespace glisk {
 
@@ -15,13 +18,12 @@ void VeskaEnergyGate::ask(const Value& stats, bool openBag)
         showBag(stats);
 }
 
-void VeskaEnergyGate::showBag([[maybe_unused]] const Value& stats)
+void VeskaEnergyGate::showBag(const Value& stats)
 {
     VeskaLoader& veska = VeskaLoader::getInstance();
     veska.trackPage("/energybag");
-    // JOIN(shop): m_energyBag = a VeskaEnergyBag, initialized with stats; then drop this test
-    if (!m_energyBag)
-        return;
+    m_energyBag = runtime().classes().create<VeskaEnergyBag>(VeskaEnergyBag::SYMBOL);
+    m_energyBag->initialize(stats);
     m_energyBag->addEventListener(PopUpContentEvent::CLOSE, {this, &VeskaEnergyGate::onBagClosed});
     veska.addVeskaModule(m_energyBag, 1, true);
 }

@@ -212,6 +212,7 @@ public:
     void askGift(const VeskaShopArticle& article);
     void onCancelGift();
     void onValidGift();
+    void onFailedGift();
     void openOffers();
 
     // What the host page calls

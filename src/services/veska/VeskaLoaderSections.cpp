@@ -1,11 +1,26 @@
 #include "framework/system/Config.hpp"
 #include "runtime/Runtime.hpp"
+#include "runtime/library/ClassScope.hpp"
 #include "runtime/outside/HostPage.hpp"
 #include "services/veska/CurrencyMgr.hpp"
+#include "services/veska/VeskaCodeGainPopUp.hpp"
+#include "services/veska/VeskaGameRemotingMgr.hpp"
+#include "services/veska/VeskaGameRemotingMgrMethods.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaOffersModule.hpp"
 #include "services/veska/VeskaProfile.hpp"
 #include "services/veska/VeskaSections.hpp"
+#include "services/veska/VeskaShopMgr.hpp"
+#include "services/veska/achievements/MetasMgr.hpp"
+#include "services/veska/earnmore/VeskaEarnMorePopUp.hpp"
+#include "services/veska/earnmore/VeskaOffersVideoEnergy.hpp"
+#include "services/veska/gifts/VeskaGiftsMgr.hpp"
+#include "services/veska/gifts/VeskaGiftsModule.hpp"
+#include "services/veska/gifts/VeskaGiftsModuleReception.hpp"
+#include "services/veska/gifts/VeskaGiftsModuleValidSend.hpp"
+#include "services/veska/shop/VeskaShopCash.hpp"
+#include "services/veska/shop/VeskaShopModule.hpp"
+#include "services/veska/shop/VeskaShopNeedCashPopUp.hpp"
 
 namespace glisk {
 
@@ -29,44 +44,69 @@ void showVideo(const char* pageFunction)
     }
 }
 
+template <class T>
+Ref<T> create()
+{
+    return runtime().classes().create<T>(T::SYMBOL);
+}
+
+template <class T, class Datas>
+Ref<T> create(const Datas& datas)
+{
+    const auto popUp = create<T>();
+    popUp->initialize(datas);
+    return popUp;
+}
+
+template <class T>
+Ref<T> addOverSection()
+{
+    const auto popUp = create<T>();
+    VeskaLoader::getInstance().addVeskaPopUp(popUp, 1, true, false);
+    return popUp;
+}
+
 } // namespace
 
 void VeskaLoader::openShop()
 {
-    // JOIN(shop): openShop(VeskaShopModuleDatas());
+    openShop(VeskaShopModuleDatas());
 }
 
-void VeskaLoader::openShop(const VeskaShopModuleDatas&)
+void VeskaLoader::openShop(const VeskaShopModuleDatas& datas)
 {
-    // JOIN(shop): sections().open(VeskaSections::SHOP, [&] { a VeskaShopModule, initialized with the datas
-    // });
+    sections().open(VeskaSections::SHOP, [&] { return create<VeskaShopModule>(datas); });
 }
 
-void VeskaLoader::saveShopStatus(const VeskaShopModuleDatas&)
+void VeskaLoader::saveShopStatus(const VeskaShopModuleDatas& datas)
 {
-    // JOIN(shop): sections().saveShopStatus([this, datas] { openShop(datas); });
+    sections().saveShopStatus([this, datas] { openShop(datas); });
 }
 
 void VeskaLoader::openGifts()
 {
-    // JOIN(shop): sections().open(VeskaSections::GIFTS, [&] { metasMgr->updateStat("gift_dialog", 1);
-    // a VeskaGiftsModule, initialized with shopMgr->getVeskaGiftsModuleDatas() });
+    sections().open(VeskaSections::GIFTS, [this] {
+        metasMgr->updateStat("gift_dialog", 1);
+        return create<VeskaGiftsModule>(shopMgr->getVeskaGiftsModuleDatas());
+    });
 }
 
 void VeskaLoader::openEarnMore()
 {
-    // JOIN(shop): sections().open(VeskaSections::EARN_MORE, [&] { metasMgr->updateStat("earnmore_dialog", 1);
-    // a VeskaEarnMorePopUp });
+    sections().open(VeskaSections::EARN_MORE, [this] {
+        metasMgr->updateStat("earnmore_dialog", 1);
+        return create<VeskaEarnMorePopUp>();
+    });
 }
 
 void VeskaLoader::openCash()
 {
-    // JOIN(shop): sections().open(VeskaSections::CASH, [] { a VeskaShopCash });
+    sections().open(VeskaSections::CASH, [] { return create<VeskaShopCash>(); });
 }
 
 void VeskaLoader::openOfferVideo(std::string_view)
 {
-    // JOIN(shop): sections().open(VeskaSections::VIDEO_OFFER, [] { a VeskaOffersVideoEnergy });
+    sections().open(VeskaSections::VIDEO_OFFER, [] { return create<VeskaOffersVideoEnergy>(); });
 }
 
 void VeskaLoader::askOpenSlotMachine()
@@ -80,21 +120,91 @@ void VeskaLoader::onUpdateLikes(bool, bool)
     // JOIN(slots): with a profile, refreshLike; then sections().current<SlotMachineModule>() refreshSlots
 }
 
-// JOIN(shop): addPopUpValidBuy, addPopUpValidGift, addPopUpValidCode, addPopUpNeedCash; and, through
-// sections().current<T>(), buyArticleWithCash, buyArticleWithZots, askCode, askGift, onCancelGift,
-// onValidGift. The gifts manager asks the page with callHostPage("sendGift", {article id, its title}).
-
-void VeskaLoader::onRequestDone(const Value&)
+Ref<VeskaShopModuleValidBuy> VeskaLoader::addPopUpValidBuy()
 {
-    // JOIN(shop): with a profile, onRequestDone of its gifts manager
+    return addOverSection<VeskaShopModuleValidBuy>();
+}
+
+Ref<VeskaGiftsModuleValidSend> VeskaLoader::addPopUpValidGift()
+{
+    return addOverSection<VeskaGiftsModuleValidSend>();
+}
+
+Ref<VeskaCodeGainPopUp> VeskaLoader::addPopUpValidCode()
+{
+    return addOverSection<VeskaCodeGainPopUp>();
+}
+
+Ref<VeskaShopNeedCashPopUp> VeskaLoader::addPopUpNeedCash()
+{
+    return addOverSection<VeskaShopNeedCashPopUp>();
+}
+
+void VeskaLoader::buyArticleWithCash(const VeskaShopArticle& article)
+{
+    if (const auto shop = sections().current<VeskaShopModule>())
+        shop->buyArticleWithCash(article);
+}
+
+void VeskaLoader::buyArticleWithZots(const VeskaShopArticle& article)
+{
+    if (const auto shop = sections().current<VeskaShopModule>())
+        shop->buyArticleWithZots(article);
+}
+
+void VeskaLoader::askCode(const std::string& code)
+{
+    const auto earnMore = sections().current<VeskaEarnMorePopUp>();
+    if (!earnMore)
+        return;
+    // The code is worth zots, so it stays out of the trace.
+    traceExt("VeskaLoader::askCode");
+    trackEvent("veska", "code", "submit");
+    const auto callbacks = earnMore->openSendCodePopup();
+    getRemotingGameMgr().call(VeskaGameRemotingMgrMethods::CODE, code, callbacks.onCheckedCode,
+                              callbacks.onFailure);
+}
+
+void VeskaLoader::askGift(const VeskaShopArticle& article)
+{
+    if (const auto gifts = sections().current<VeskaGiftsModule>()) {
+        // The pop-up comes first, in case the page answers inside the call.
+        gifts->openSendGiftPopup();
+        profile->getGiftsMgr()->sendGift(article);
+    }
+}
+
+void VeskaLoader::onCancelGift()
+{
+    if (const auto gifts = sections().current<VeskaGiftsModule>())
+        gifts->onCancelGift();
+}
+
+void VeskaLoader::onValidGift()
+{
+    if (const auto gifts = sections().current<VeskaGiftsModule>())
+        gifts->onValidGift();
+}
+
+void VeskaLoader::onFailedGift()
+{
+    if (const auto gifts = sections().current<VeskaGiftsModule>())
+        gifts->onFailedGift();
+}
+
+void VeskaLoader::onRequestDone(const Value& result)
+{
+    if (profile)
+        profile->getGiftsMgr()->onRequestDone(result);
 }
 
 void VeskaLoader::buyPack(const VeskaCashPack& pack)
 {
     const std::optional<double> price = currencyMgr->getPriceNumber(pack.quantity);
-    if (!price)
+    const auto cash = sections().current<VeskaShopCash>();
+    if (!price || !cash)
         return;
-    // JOIN(shop): buyPack of sections().current<VeskaShopCash>(); return when there is none
+    cash->buyPack(pack);
     callHostPage("buyItem", {pack.id(), pack.quantity, CurrencyMgr::MAX_QUANTITY, *price});
 }
 
@@ -123,7 +233,8 @@ void VeskaLoader::askNotifications()
 {
     if (!isFBApp())
         return;
-    // JOIN(shop): with a gift from askNextGiftNotifs, queue its VeskaGiftsModuleReception and return
+    if (const auto gift = profile ? profile->getGiftsMgr()->askNextGiftNotifs() : std::nullopt)
+        return addVeskaPopUp(create<VeskaGiftsModuleReception>(*gift));
     const std::string tab = Config::get("tabDirectAccess").toString();
     if (tab == "gifts")
         openGifts();

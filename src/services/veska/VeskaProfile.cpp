@@ -14,6 +14,7 @@
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaShopMgr.hpp"
 #include "services/veska/events/VeskaLoaderEvent.hpp"
+#include "services/veska/gifts/VeskaGiftsMgr.hpp"
 #include "services/veska/slotmachine/SlotMachineModuleDatas.hpp"
 #include "services/viral/FacebookMgrVeska.hpp"
 
@@ -59,10 +60,11 @@ Value VeskaProfile::initialize(const Value& answer, const std::function<Ref<ASco
     m_totalSentGifts = answer["totalSentGifts"].toInt();
     setServerTime(answer["tick"].toNumber());
 
-    // JOIN(shop): make m_gifts, and initialize it with answer["gifts"]["received"] and ["sent"].
     m_slotMachine =
         make<SlotMachineModuleDatas>(answer["slotMachine"], FacebookMgrVeska::getInstance().getNbAppFriends(),
                                      isLiked("hasLikedGame"), isLiked("hasLikedTarvik"));
+    m_gifts = make<VeskaGiftsMgr>();
+    m_gifts->initialize(answer["gifts"]["received"], answer["gifts"]["sent"]);
     return recordsOf(root.child("records"));
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "services/veska/shop/VeskaShopModuleValidBuy.hpp"
+
+namespace glisk {
+
+/// The waiting pop-up of a gift that is being sent.
+class VeskaGiftsModuleValidSend : public VeskaShopModuleValidBuy
+{
+public:
+    static constexpr std::string_view SYMBOL = "net.tarvik.veska.VeskaGiftsModuleValidSendInstance";
+};
+
+} // namespace glisk

@@ -1,0 +1,19 @@
+#include "services/veska/shop/VeskaShopModuleItemLoadingThumb.hpp"
+
+#include "services/veska/shop/FittedPicture.hpp"
+
+namespace glisk {
+
+void VeskaShopModuleItemLoadingThumb::showLoading()
+{
+    setState("loading");
+    view()->get<MovieClip>("mcLoading")->play();
+}
+
+void VeskaShopModuleItemLoadingThumb::showItem(const Ref<DisplayObject>& loaded)
+{
+    if (loaded && setState("item"))
+        showFittedPicture(*view(), *view(), loaded);
+}
+
+} // namespace glisk

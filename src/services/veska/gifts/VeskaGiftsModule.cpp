@@ -9,7 +9,7 @@ namespace glisk {
 
 namespace {
 
-/// The page gives the focus back as its dialog closes, and the section must still be busy then to stay open.
+/// A page may give the focus back as its dialog closes; the section must still be busy then, to stay open.
 constexpr double CANCEL_DELAY_MS = 250;
 
 } // namespace

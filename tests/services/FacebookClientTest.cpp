@@ -31,7 +31,10 @@ public:
     void authenticate(const std::string&, Reply reply) override { take("authenticate", reply); }
     void requestPublishPermissions(const std::string& what, Reply reply) override { take(what, reply); }
     void logout(Reply reply) override { take("logout", reply); }
-    void showFeedDialog(const FeedDialog& dialog, Reply reply) override { take("feed " + dialog.name, reply); }
+    void showFeedDialog(const FeedDialog& dialog, Reply reply) override
+    {
+        take("feed " + dialog.name, reply);
+    }
 
     void showRequestDialog(const RequestDialog& dialog, Reply reply) override
     {
@@ -82,7 +85,8 @@ protected:
 
     void hear(EventDispatcher& source, EventType type)
     {
-        source.addEventListener(type, {nullptr, [this](const Event& event) { events.push_back(event.type()); }});
+        source.addEventListener(type,
+                                {nullptr, [this](const Event& event) { events.push_back(event.type()); }});
     }
 
     static FacebookMgr& client() { return FacebookMgrVeska::getInstance(); }
@@ -233,8 +237,9 @@ TEST_F(FacebookClientTest, ARowSetsOnlyTheNetworksFieldsAndOnlyTrustedPictures)
     EXPECT_EQ(user.age(), -1);
 
     const std::pair<const char*, bool> pictures[] = {
-        {"https://a.example/1.png", true}, {"http://127.0.0.1:8/1.png", true}, {"http://a.example/1.png", false},
-        {"file:///etc/passwd", false},     {"symbols/kit.symbols", false},     {"https://a.example/none.php", false}};
+        {"https://a.example/1.png", true}, {"http://127.0.0.1:8/1.png", true},
+        {"http://a.example/1.png", false}, {"file:///etc/passwd", false},
+        {"symbols/kit.symbols", false},    {"https://a.example/none.php", false}};
     for (const auto& [address, kept] : pictures) {
         user.load(Value::map({{"pic_square", address}}));
         EXPECT_EQ(user.picture(), kept ? address : "");
@@ -248,14 +253,14 @@ TEST_F(FacebookClientTest, APictureThatFailsCountsAsNoneAndItsBatchGoesOn)
     runtime().state<Transfers>().silenceIf([](const Request&) { return true; });
     VornLoader::setContent(known, Value::object(make<Bitmap>()));
     std::vector<std::string> ready;
-    client().addEventListener(FacebookMgrEvent::ON_READY_PICTURE, {nullptr, [&](const FacebookMgrEvent& event) {
-                                                                       ready.push_back(event.user()->uid + " " +
-                                                                                       event.user()->picture());
-                                                                   }});
+    client().addEventListener(FacebookMgrEvent::ON_READY_PICTURE,
+                              {nullptr, [&](const FacebookMgrEvent& event) {
+                                   ready.push_back(event.user()->uid + " " + event.user()->picture());
+                               }});
 
     client().getPicturesProfiles({"1", "2", "3"});
-    respond(Value::list(
-        {Value::map({{"uid", "1"}, {"pic_square", lost}}), Value::map({{"uid", "2"}, {"pic_square", known}})}));
+    respond(Value::list({Value::map({{"uid", "1"}, {"pic_square", lost}}),
+                         Value::map({{"uid", "2"}, {"pic_square", known}})}));
     step(TIME_OUT_FRAMES);
     EXPECT_THAT(ready, ElementsAre("3 ", "1 ", "2 " + known));
     EXPECT_THAT(takeEvents(), ElementsAre(FacebookMgrEvent::ON_GET_PICTURES));

@@ -82,7 +82,8 @@ void VeskaPostRun::affScores()
 
 void VeskaPostRun::showMedals()
 {
-    const auto medals = runtime().classes().create<VeskaGUIAchievementsPanel>(VeskaGUIAchievementsPanel::SKIN);
+    const auto medals =
+        runtime().classes().create<VeskaGUIAchievementsPanel>(VeskaGUIAchievementsPanel::SKIN);
     medals->initialize(veska().metasMgr->getListAchievements());
     show(medals, veska().layers().getScaleVeska(), {this, &VeskaPostRun::closingStep});
 }

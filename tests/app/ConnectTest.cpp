@@ -1,0 +1,161 @@
+#include "app/RoadTest.hpp"
+#include "runtime/core/Text.hpp"
+#include "runtime/io/Storage.hpp"
+#include "services/veska/VeskaPostRun.hpp"
+#include "services/viral/FacebookMgrVeska.hpp"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace glisk {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::int64_t HOUR_MILLIS = 3'600'000;
+
+class ConnectTest : public RoadTest
+{
+protected:
+    static std::string saveFile() { return *runtime().state<Storage>().read("userData/savedData.xml"); }
+
+    /// Ends a run, and counts the requests for the permission to publish.
+    long permissionRequestsOfARun()
+    {
+        endRunWith(100);
+        EXPECT_TRUE(pressOnToMenu());
+        return count(takeCalls(), "facebook.requestPublishPermissions");
+    }
+
+    /// Has the network end a login with that answer.
+    void failLogin(const FacebookAnswer& answer)
+    {
+        tell("facebook", "authenticate", Conduct::Silent);
+        click("btnConnect");
+        FacebookMgrVeska::getInstance().dispatchEvent(
+            FacebookMgrEvent(FacebookMgrEvent::CONNECTION_ERROR, answer));
+    }
+};
+
+TEST_F(ConnectTest, DecliningOrCancellingLeadsToTheMedals)
+{
+    startAs("Ada");
+    click("btnHigh");
+    close(PROMPT);
+    close(MEDALS);
+    click("adClose");
+
+    tell("facebook", "authenticate", Conduct::Refuse);
+    endRunWith(100);
+    click("btnConnect");
+    waitFor(MEDALS);
+    ASSERT_TRUE(pressOnToMenu());
+
+    tell("facebook", "authenticate", Conduct::Silent);
+    endRunWith(100);
+    click("btnConnect");
+    FacebookMgrVeska::getInstance().onConnected(false, "user_denied");
+    waitFor(MEDALS);
+    EXPECT_EQ(count(takeCalls(), "server.SetScore"), 0);
+}
+
+TEST_F(ConnectTest, TheNetworkCanAskForAnotherTryOrHaveItsOwnMessageShown)
+{
+    startAs("Ada");
+    endRunWith(100);
+    failLogin({.kind = FacebookAnswer::Kind::LoginFailed, .errorCode = 9001});
+    EXPECT_TRUE(shown("btnConnect"));
+    failLogin({.kind = FacebookAnswer::Kind::LoginFailed, .userMessage = "Locked", .shouldNotifyUser = true});
+    EXPECT_EQ(textOf("message_txt"), "Locked");
+}
+
+TEST_F(ConnectTest, AFailedInitShowsTheErrorAndTheNextSaveSendsItAgain)
+{
+    startAs("Ada");
+    tell("server", "Init", Conduct::Garbage);
+    endRunWith(100);
+    click("btnConnect");
+    EXPECT_THAT(textOf("message_txt"), HasSubstr("Please try again later."));
+    ASSERT_TRUE(pressOnToMenu());
+    EXPECT_FALSE(VeskaLoader::getInstance().profile);
+
+    tell("server", "Init", Conduct::Answer);
+    takeCalls();
+    endRunWith(200);
+    waitForBoard();
+    EXPECT_EQ(count(takeCalls(), "server.Init"), 1);
+    EXPECT_THAT(textOf("score0_mc"), HasSubstr("200"));
+}
+
+TEST_F(ConnectTest, AFailedSaveSkipsTheBoard)
+{
+    startAs("Ada");
+    tell("server", "SetScore", Conduct::Fail);
+    endRunWith(100);
+    click("btnConnect");
+    waitFor(MEDALS);
+    EXPECT_EQ(count(takeCalls(), "server.GetScores"), 0);
+}
+
+TEST_F(ConnectTest, ThePermissionToPublishIsAskedAgainAfterEightDaysOrForAnotherAccount)
+{
+    startAs("Ada");
+    tell("facebook", "requestPublishPermissions", Conduct::Silent);
+    EXPECT_EQ(permissionRequestsOfARun(), 1);
+    EXPECT_THAT(saveFile(), HasSubstr("<publishFB>false")) << "no answer is no permission";
+
+    epochMillis += (8 * 24 - 1) * HOUR_MILLIS;
+    startAs("Ada");
+    EXPECT_EQ(permissionRequestsOfARun(), 0);
+
+    epochMillis += HOUR_MILLIS;
+    startAs("Ada");
+    EXPECT_EQ(permissionRequestsOfARun(), 1);
+    EXPECT_THAT(saveFile(), HasSubstr("<publishFB>true"));
+
+    startAs("Bob");
+    EXPECT_EQ(permissionRequestsOfARun(), 1);
+}
+
+TEST_F(ConnectTest, TheAccessTokenReachesNeitherTheLogNorTheDisk)
+{
+    startAs("Ada");
+    endRunWith(100);
+    ASSERT_TRUE(pressOnToMenu());
+    const std::string token = FacebookMgrVeska::getInstance().getAccesToken();
+    ASSERT_FALSE(token.empty());
+    stop();
+
+    EXPECT_FALSE(log.contains(token));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir.path())) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        EXPECT_FALSE(text::contains(std::string(std::istreambuf_iterator(file), {}), token)) << entry.path();
+    }
+}
+
+TEST_F(ConnectTest, EveryOtherInstalledEditionGetsBackToTheMenuToo)
+{
+    for (const DeviceKind device : {DeviceKind::Desktop, DeviceKind::Ios, DeviceKind::BlackBerry}) {
+        options.device = device;
+        startAs("Ada");
+        endRunWith(100);
+        EXPECT_TRUE(pressOnToMenu());
+        EXPECT_EQ(count(takeCalls(), "server.GetScores"), device == DeviceKind::Desktop ? 0 : 1);
+    }
+}
+
+TEST_F(ConnectTest, TheCompleteVersionPromptOpensItsPageOnceAndCloses)
+{
+    startAs("Ada");
+    runtime().state<VeskaPostRun>().showCustomScreen();
+    click("fb_btn");
+    waitUntilGone("VeskaCustomScreenDefaultInstance");
+    EXPECT_EQ(count(takeCalls(), "links.open"), 1);
+}
+
+} // namespace
+} // namespace glisk

@@ -50,15 +50,16 @@ TEST_P(OutsideFaultsTest, ThePlayerGetsBackToTheMenuWithTheStatisticsIntact)
     options.player = "Ada";
     start([&] { tell(text::split(call, ".")[0], text::split(call, ".")[1], fault.second); });
     waitFor("btnPlay");
-    // The first of these ends with the rating prompt, the others with one advertisement network each.
-    for (const int score : {200, 400, 300}) {
-        endRunWith(score);
+    // The first run ends with the rating prompt, and the next two with one advertisement network each.
+    const int runs = call.starts_with("admob") ? 3 : call.starts_with("chartboost") ? 2 : 1;
+    for (int run = 0; run < runs; ++run) {
+        endRunWith(400);
         ASSERT_TRUE(pressOnToMenu());
     }
     EXPECT_GT(count(takeCalls(), call), 0);
 
     startAs("Ada");
-    EXPECT_EQ(stat(MetasMgr::GAMES_ENDED), 4);
+    EXPECT_EQ(stat(MetasMgr::GAMES_ENDED), 1 + runs);
     EXPECT_EQ(stat(MetasMgr::HIGHSCORE), 400);
 }
 

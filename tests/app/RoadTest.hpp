@@ -29,10 +29,11 @@ protected:
         waitFor("btnPlay");
     }
 
-    /// Hands in a final score as a run does, with the menu out of the way.
+    /// Hands in a final score as a run does, from a screen that pressOnToMenu() cannot leave by itself.
     static void endRunWith(int score)
     {
-        MainGlisk::getInstance()->goToHigh("");
+        MainGlisk::getInstance()->gotoCredits();
+        ASSERT_FALSE(shown("btnPlay"));
         AScoreProxy::getInstance()->end(make<GliskScore>(score));
     }
 

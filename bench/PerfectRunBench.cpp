@@ -4,6 +4,9 @@
 #include "runtime/core/Error.hpp"
 #include "runtime/graphics/Renderer.hpp"
 #include "runtime/input/Input.hpp"
+#include "runtime/io/Storage.hpp"
+#include "services/veska/VeskaLoader.hpp"
+#include "services/veska/achievements/MetasMgr.hpp"
 #include "support/TempDir.hpp"
 
 namespace glisk {
@@ -17,7 +20,10 @@ constexpr double SLOW_FRAME_MILLIS = 20;
 class DrawnGame
 {
 public:
-    DrawnGame() : m_harness({.size = SIZE, .dataDir = m_dataDir.path()}) {}
+    DrawnGame() : m_harness({.size = SIZE, .dataDir = m_dataDir.path()})
+    {
+        runtime().state<Storage>().alwaysWriteInBackground();
+    }
 
     void playFrame()
     {
@@ -45,6 +51,12 @@ private:
     std::vector<std::uint32_t> m_pixels = std::vector<std::uint32_t>(std::size_t{SIZE.width} * SIZE.height);
 };
 
+/// Grows at each landing, when the statistics are saved.
+int savedScores()
+{
+    return VeskaLoader::getInstance().metasMgr->getStat(MetasMgr::SCORES)->getSumValue();
+}
+
 /// Every frame of a perfect run, update and drawing together. The budget is a median of 25 "copies" of the
 /// frame, and no frame over 20 ms. "open_ms" is the click on Play with the run's first picture.
 void perfectRun(benchmark::State& state)
@@ -59,8 +71,13 @@ void perfectRun(benchmark::State& state)
 
         const auto run = Gmgr::getInstance();
         std::vector<double> times;
-        while (run && !run->isOver())
+        std::vector<double> landings;
+        while (run && !run->isOver()) {
+            const int scoresBefore = savedScores();
             times.push_back(millisecondsOf([&] { game.playFrame(); }));
+            if (savedScores() != scoresBefore)
+                landings.push_back(times.back());
+        }
         if (!run || run->score() != PERFECT_SCORE)
             return state.SkipWithError("the run was not perfect");
 
@@ -74,6 +91,8 @@ void perfectRun(benchmark::State& state)
         state.counters["worst_frame"] = static_cast<double>(std::ranges::max_element(times) - times.begin());
         state.counters["over_20_ms"] = static_cast<double>(
             std::ranges::count_if(times, [](double time) { return time > SLOW_FRAME_MILLIS; }));
+        state.counters["landing_median_ms"] = quantile(landings, 0.5);
+        state.counters["landing_worst_ms"] = quantile(landings, 1);
         state.counters["resident_MiB"] = static_cast<double>(Runtime::memoryInUse()) / (1 << 20);
     }
 }

@@ -1,4 +1,4 @@
-#include "app/AppTest.hpp"
+#include "app/BrowserTest.hpp"
 #include "drive/RunPlayer.hpp"
 #include "framework/shell/MobileSaveMgr.hpp"
 #include "framework/system/Config.hpp"
@@ -11,8 +11,8 @@
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/io/Storage.hpp"
 #include "services/veska/VeskaLoader.hpp"
-#include "services/veska/VeskaProfile.hpp"
 #include "services/veska/achievements/MetasMgr.hpp"
+#include "services/viral/VeskaStreamMgr.hpp"
 
 #include <gmock/gmock.h>
 
@@ -177,27 +177,39 @@ TEST_F(MedalsTest, ThePanelPagesThroughEveryMedalInEveryLanguage)
     }
 }
 
-TEST_F(MedalsTest, TheBrowserEditionCreditsTheRewardOnceItHasAProfile)
+using BrowserMedalsTest = BrowserTest;
+
+TEST_F(BrowserMedalsTest, TheToastCreditsTheRewardAndTheCardOffersToShare)
 {
     startToMenu();
-    Config::set("FBApp", true);
-    Config::set("AppMobile", false);
-    VeskaLoader& veska = VeskaLoader::getInstance();
-    metas().updateStat("trick_swim", 1);
-    step(105);
-
-    veska.profile = make<VeskaProfile>();
-    veska.profile->initialize(Value::map(), veska.settings().scoreClass);
-    metas().updateStat("falling_serie", 3);
+    const int zots = profile().zots();
+    VeskaLoader::getInstance().metasMgr->updateStat("falling_serie", 3);
     step(23);
-    EXPECT_EQ(veska.profile->zots(), 0);
-    step(82);
-    EXPECT_EQ(veska.profile->zots(), 5);
+    EXPECT_EQ(profile().zots(), zots);
+    waitUntilGone(TOAST);
+    EXPECT_EQ(profile().zots(), zots + 5);
 
-    openPanel();
+    click("btnMedals");
     EXPECT_EQ(textOf("mcZotsBanner"), "5");
     click("btnPublish");
     EXPECT_TRUE(log.contains("addFacebookPostDialog:STREAM_SEQ_3_FALLS"));
+}
+
+TEST_F(BrowserMedalsTest, APostNamesThePlayerAndTheMedal)
+{
+    startToMenu();
+    const auto post =
+        VeskaStreamMgr::getInstance().createStreamFB("STREAM_LEVEL10", Value::map({{"title", "Summit"}}));
+    EXPECT_EQ(post->getAttachmentTitle(), "Ada won the medal “Summit” in Glisk!");
+}
+
+TEST_F(MedalsTest, StatisticsCountBeforeThereIsAProfile)
+{
+    startToMenu();
+    Config::set("FBApp", true);
+    metas().updateStat("trick_swim", 1);
+    waitUntilGone(TOAST);
+    EXPECT_EQ(metas().getCompletion("TRICK_SWIM"), 100);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ std::optional<std::string> Storage::read(std::string_view name)
 
 void Storage::write(std::string_view name, std::string bytes)
 {
-    if (runtime().clock().isVirtual()) {
+    if (runtime().clock().isVirtual() && !m_alwaysInBackground) {
         writeNow(name, bytes);
         return;
     }

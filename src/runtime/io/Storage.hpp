@@ -28,7 +28,9 @@ public:
     /// file. On a real clock the wait for the disk is taken off the frame: every other operation, and the
     /// end of the run, finishes pending writes first.
     void write(std::string_view name, std::string bytes);
-    /// The same, waiting for the disk. False after a failure.
+    /// Makes write() behave on a virtual clock as it does on a real one, for measuring frames.
+    void alwaysWriteInBackground() { m_alwaysInBackground = true; }
+    /// Like write(), but waiting for the disk. False after a failure.
     bool writeNow(std::string_view name, std::string_view bytes);
 
     void remove(std::string_view name);
@@ -39,6 +41,7 @@ public:
 
 private:
     std::unique_ptr<FileWriter> m_writer;
+    bool m_alwaysInBackground = false;
 };
 
 } // namespace glisk

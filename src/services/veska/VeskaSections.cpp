@@ -42,7 +42,9 @@ void VeskaSections::open(const Kind& kind, const Factory& create)
         send(VeskaLoaderEvent::GAME_PAUSE);
     m_sectionModule = section;
     m_kind = kind;
-    section->addEventListener(PopUpContentEvent::CLOSE, {this, &VeskaSections::onSectionClosed});
+    // After the layer's own listener, which would take away the backdrop of whatever comes next.
+    constexpr int AFTER_THE_LAYER = -1;
+    section->addEventListener(PopUpContentEvent::CLOSE, {this, &VeskaSections::onSectionClosed}, AFTER_THE_LAYER);
     veska.addVeskaPopUp(section, 1, true, true);
     if (knownToPage)
         callHostPage(std::string(kind.onOpen));

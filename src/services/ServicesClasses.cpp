@@ -21,6 +21,13 @@
 #include "services/veska/pelmo/VeskaScoresPelmoDefault.hpp"
 #include "services/veska/pelmo/VeskaScoresPelmoDefaultInterS.hpp"
 #include "services/veska/shop/ShopClasses.hpp"
+#include "services/veska/mobile/VeskaAdMobile.hpp"
+#include "services/veska/mobile/VeskaAdMobileInterS.hpp"
+#include "services/veska/popUpGainZots/VeskaMessageGains.hpp"
+#include "services/veska/slotmachine/SlotMachineModule.hpp"
+#include "services/veska/slotmachine/SlotMachineModuleInterS.hpp"
+#include "services/veska/slotmachine/SlotMachineWinPopUp.hpp"
+#include "services/veska/slotmachine/SlotMachineWinPopUpInterS.hpp"
 #include "services/viral/ViralAnimStart.hpp"
 
 namespace glisk {
@@ -38,6 +45,12 @@ void defineServicesClasses(ClassScope& scope)
     scope.define<LogoWinphoneMarket>("net.tarvik.veska.logo.LogoWinphoneMarket");
     scope.define<RepereShareBtn>("net.tarvik.veska.logo.RepereShareBtn");
     scope.define<ShareBtn>("net.tarvik.veska.logo.ShareBtn");
+    scope.define<SlotMachineModule>("net.tarvik.veska.slotmachine.SlotMachineModule");
+    scope.define<SlotMachineModuleInterS>("net.tarvik.veska.slotmachine.SlotMachineModuleInterS");
+    scope.define<SlotMachineModuleSlotStates>("net.tarvik.veska.slotmachine.SlotMachineModuleSlotStates");
+    scope.define<SlotMachineModuleSlotUnlock>("net.tarvik.veska.slotmachine.SlotMachineModuleSlotUnlock");
+    scope.define<SlotMachineWinPopUp>("net.tarvik.veska.slotmachine.SlotMachineWinPopUp");
+    scope.define<SlotMachineWinPopUpInterS>("net.tarvik.veska.slotmachine.SlotMachineWinPopUpInterS");
     scope.define<TwitterBtn>("net.tarvik.veska.logo.TwitterBtn");
     scope.define<VeskaGUIAchievementLockedPanelInfos>(
         "net.tarvik.veska.achievements.VeskaGUIAchievementLockedPanelInfos");
@@ -57,6 +70,16 @@ void defineServicesClasses(ClassScope& scope)
     scope.define<VeskaDefaultScreenDefaultInterS>("net.tarvik.veska.VeskaDefaultScreenDefaultInterS");
     scope.define<VeskaMessageFBMobile>("net.tarvik.veska.mobile.VeskaMessageFBMobile");
     scope.define<VeskaMessageFBMobileInterS>("net.tarvik.veska.mobile.VeskaMessageFBMobileInterS");
+    scope.define<VeskaMessageGainFanGame>("net.tarvik.veska.popUpGainZots.VeskaMessageGainFanGame");
+    scope.define<VeskaMessageGainFanGameInterS>("net.tarvik.veska.popUpGainZots.VeskaMessageGainFanGameInterS");
+    scope.define<VeskaMessageGainFanTarvik>("net.tarvik.veska.popUpGainZots.VeskaMessageGainFanTarvik");
+    scope.define<VeskaMessageGainFanTarvikInterS>("net.tarvik.veska.popUpGainZots.VeskaMessageGainFanTarvikInterS");
+    scope.define<VeskaMessageGainRecruit>("net.tarvik.veska.popUpGainZots.VeskaMessageGainRecruit");
+    scope.define<VeskaMessageGainRecruitInterS>("net.tarvik.veska.popUpGainZots.VeskaMessageGainRecruitInterS");
+    scope.define<VeskaMessageGainWinChallenge>("net.tarvik.veska.popUpGainZots.VeskaMessageGainWinChallenge");
+    scope.define<VeskaMessageGainWinChallengeInterS>("net.tarvik.veska.popUpGainZots.VeskaMessageGainWinChallengeInterS");
+    scope.define<VeskaMessagePelmoNewZots>("net.tarvik.veska.popUpGainZots.VeskaMessagePelmoNewZots");
+    scope.define<VeskaMessagePelmoNewZotsInterS>("net.tarvik.veska.popUpGainZots.VeskaMessagePelmoNewZotsInterS");
     scope.define<VeskaScoresPelmoDefault>("net.tarvik.veska.pelmo.VeskaScoresPelmoDefault");
     scope.define<VeskaScoresPelmoDefaultInterS>("net.tarvik.veska.pelmo.VeskaScoresPelmoDefaultInterS");
     scope.define<VeskaAdMobile>("net.tarvik.veska.mobile.VeskaAdMobile");

@@ -21,6 +21,8 @@
 #include "services/veska/shop/VeskaShopCash.hpp"
 #include "services/veska/shop/VeskaShopModule.hpp"
 #include "services/veska/shop/VeskaShopNeedCashPopUp.hpp"
+#include "services/veska/slotmachine/SlotMachineModule.hpp"
+#include "services/veska/slotmachine/SlotMachineModuleDatas.hpp"
 
 namespace glisk {
 
@@ -111,13 +113,20 @@ void VeskaLoader::openOfferVideo(std::string_view)
 
 void VeskaLoader::askOpenSlotMachine()
 {
-    // JOIN(slots): when isFBApp(), "games_played" is above 0 and the profile's datas isAvailable():
-    // sections().open(VeskaSections::SLOT_MACHINE, [&] { a SlotMachineModule, initialized with the datas });
+    const VeskaStat* played = isFBApp() && profile ? metasMgr->getStat("games_played") : nullptr;
+    if (!played || played->getValue().toInt() <= 0)
+        return;
+    if (const auto& datas = profile->getSlotMachineDatas(); datas->isAvailable())
+        sections().open(VeskaSections::SLOT_MACHINE, [&] { return SlotMachineModule::create(datas); });
 }
 
-void VeskaLoader::onUpdateLikes(bool, bool)
+void VeskaLoader::onUpdateLikes(bool likesGame, bool likesTarvik)
 {
-    // JOIN(slots): with a profile, refreshLike; then sections().current<SlotMachineModule>() refreshSlots
+    if (!profile)
+        return;
+    profile->getSlotMachineDatas()->refreshLike(likesGame, likesTarvik);
+    if (const auto machine = sections().current<SlotMachineModule>())
+        machine->refreshSlots();
 }
 
 Ref<VeskaShopModuleValidBuy> VeskaLoader::addPopUpValidBuy()

@@ -1,0 +1,14 @@
+#include "services/veska/popUpGainZots/PopUpGainZotsInterS.hpp"
+
+#include "framework/text/ExtendedTextField.hpp"
+
+namespace glisk {
+
+void PopUpGainZotsInterS::show(const PopUpGainZots::Datas& datas)
+{
+    ExtendedTextField::setTextToSprite(*gainZots_txt, datas.value);
+    exit_btn->addEventListener(MouseEvent::CLICK, {this, &PopUpGainZotsInterS::disable});
+    initialize();
+}
+
+} // namespace glisk

@@ -1,0 +1,114 @@
+#include "services/veska/popUpGainZots/PopUpGainZotsWithPictureInterS.hpp"
+
+#include "framework/loader/VornLoader.hpp"
+#include "framework/tools/ListenerManager.hpp"
+#include "runtime/display/Bitmap.hpp"
+#include "runtime/time/Timer.hpp"
+#include "services/viral/FacebookGraphProfileApi.hpp"
+#include "services/viral/FacebookMgrVeska.hpp"
+
+#include <algorithm>
+
+namespace glisk {
+
+namespace {
+
+using View = PopUpGainZotsWithPictureInterS;
+
+constexpr std::string_view PICTURE_NONE = "normal";
+constexpr std::string_view PICTURE_SHOWN = "picture";
+constexpr std::string_view MAKER = "Tarvik";
+
+} // namespace
+
+void View::show(const PopUpGainZots::Datas& datas)
+{
+    PopUpGainZotsInterS::show(datas);
+    exit_btn->askDisable();
+    mcPicture->setState(PICTURE_SHOWN);
+    m_patience = Timer::after(PICTURE_PATIENCE, {this, &View::endWait});
+
+    FacebookMgr& facebook = FacebookMgrVeska::getInstance();
+    ListenerManager& listeners = ListenerManager::getInstance();
+    listeners.addEventListener(facebook, FacebookMgrEvent::ON_GET_PICTURES, {this, &View::stopListening});
+    listeners.addEventListener(facebook, FacebookMgrEvent::ON_READY_PICTURE, {this, &View::onReadyPicture});
+    askPicture(datas);
+}
+
+void View::onReadyPicture(const FacebookMgrEvent& event)
+{
+    const std::string address = takeProfile(event);
+    endWait();
+    if (const auto picture = address.empty() ? nullptr : as<Bitmap>(VornLoader::getDisplay(address)))
+        setPicture(picture->bitmapData());
+}
+
+void View::endWait()
+{
+    m_patience->stop();
+    mcPicture->setState(PICTURE_NONE);
+    exit_btn->askEnable();
+}
+
+void View::setPicture(const Ref<BitmapData>& picture)
+{
+    // Through the other look, for a fresh one: an earlier picture has taken the place of the box.
+    mcPicture->setState(PICTURE_NONE);
+    mcPicture->setState(PICTURE_SHOWN);
+    const Ref<Sprite> container = mcPicture->view();
+    const Ref<Bitmap> bitmap = getResizedBmp(picture, *container);
+    container->removeChildren();
+    container->addChild(bitmap);
+}
+
+Ref<Bitmap> View::getResizedBmp(const Ref<BitmapData>& picture, const Sprite& container)
+{
+    const auto box = container.get("mcSize");
+    auto bitmap = make<Bitmap>(picture, PixelSnapping::Never, true);
+    bitmap->setScale(std::min({box->width() / picture->width(), box->height() / picture->height(), 1.0}));
+    return bitmap;
+}
+
+void View::stopListening()
+{
+    FacebookMgr& facebook = FacebookMgrVeska::getInstance();
+    ListenerManager& listeners = ListenerManager::getInstance();
+    const Listener onReady{this, &View::onReadyPicture};
+    if (!listeners.isListened(facebook, FacebookMgrEvent::ON_READY_PICTURE, onReady))
+        return;
+    listeners.removeEventListener(facebook, FacebookMgrEvent::ON_READY_PICTURE, onReady);
+    listeners.removeEventListener(facebook, FacebookMgrEvent::ON_GET_PICTURES, {this, &View::stopListening});
+}
+
+void View::destroyState()
+{
+    if (m_patience) {
+        m_patience->stop();
+        stopListening();
+    }
+    PopUpGainZotsInterS::destroyState();
+}
+
+void PopUpGainZotsWithPictureFriendInterS::askPicture(const PopUpGainZots::Datas& datas)
+{
+    FacebookMgrVeska::getInstance().getPicturesProfiles({datas.target});
+}
+
+std::string PopUpGainZotsWithPictureFriendInterS::takeProfile(const FacebookMgrEvent& event)
+{
+    profile = event.user();
+    return profile ? profile->picture() : "";
+}
+
+void PopUpGainZotsWithPictureApiInterS::askPicture(const PopUpGainZots::Datas& datas)
+{
+    FacebookMgrVeska::getInstance().getPicturesApi(datas.target, datas.game == MAKER);
+}
+
+std::string PopUpGainZotsWithPictureApiInterS::takeProfile(const FacebookMgrEvent& event)
+{
+    profile = event.profileApi();
+    return profile ? profile->getImage() : "";
+}
+
+} // namespace glisk

@@ -1,0 +1,17 @@
+#include "services/veska/popUpGainZots/VeskaMessageGains.hpp"
+
+#include "framework/text/ExtendedTextField.hpp"
+#include "services/veska/VeskaLoader.hpp"
+#include "services/viral/VeskaLocalisationInterpreter.hpp"
+
+namespace glisk {
+
+void VeskaMessageGainFanGameInterS::show(const PopUpGainZots::Datas& datas)
+{
+    const std::string message = VeskaLoader::getInstance().locInterpreter->doInterpret(
+        "IDS_WIN_FAN_POPUP", Value::map({{"gamename", datas.game}}));
+    ExtendedTextField::setLiteralTextToSprite(*message_txt, message);
+    PopUpGainZotsWithPictureApiInterS::show(datas);
+}
+
+} // namespace glisk

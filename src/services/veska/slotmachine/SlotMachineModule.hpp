@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/gui/PopUpContentNx.hpp"
+#include "services/veska/VeskaSectionModule.hpp"
+
+namespace glisk {
+
+class SlotMachineModuleDatas;
+
+/// The browser edition's daily bonus. The host page's banner is locked for as long as it is open.
+class SlotMachineModule : public PopUpContentNx, public VeskaSectionModule
+{
+public:
+    static Ref<SlotMachineModule> create(Ref<SlotMachineModuleDatas> datas);
+
+    void launch() override;
+    void ready(const Event* event = nullptr) override;
+    /// It closes only by itself.
+    bool askClose() override { return false; }
+    /// Takes a change of its data into account, unless it has been spun.
+    void refreshSlots();
+    void destroy(const Event* event = nullptr) override;
+
+private:
+    Ref<SlotMachineModuleDatas> m_datas;
+};
+
+} // namespace glisk

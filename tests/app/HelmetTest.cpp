@@ -7,6 +7,7 @@
 #include "runtime/events/InputEvents.hpp"
 #include "runtime/input/Input.hpp"
 #include "runtime/text/TextField.hpp"
+#include "services/veska/slotmachine/SlotMachineModuleDatas.hpp"
 
 #include <gmock/gmock.h>
 
@@ -23,6 +24,8 @@ protected:
         startToMenu();
         HelmetMode::switchedOn() = switchedOn;
         profile().updateStock(Value::map({{"helmet", Value::map({{"nb", helmets}})}}));
+        // Else the daily spin would open over the run.
+        profile().getSlotMachineDatas()->valid();
         click("btnPlay");
         run = as<Gmgr>(waitFor("_Gmgr"));
     }

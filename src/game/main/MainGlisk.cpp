@@ -57,8 +57,9 @@ void MainGlisk::listenForNavigation()
 void MainGlisk::startGame()
 {
     VeskaLoader& veska = VeskaLoader::getInstance();
-    veska.askNotifications();
+    // The menu comes first: a pop-up freezes what is behind it.
     gotoStart();
+    veska.askNotifications();
     VeskaAdMgr& ads = VeskaAdMgr::getInstance();
     ads.onGameStart();
     ads.displayAddOnStart(veska.savGameWidth(), veska.savGameHeight());

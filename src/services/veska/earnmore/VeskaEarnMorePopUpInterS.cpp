@@ -60,8 +60,10 @@ void VeskaEarnMorePopUpInterS::destroyState()
 void VeskaEarnMorePopUpInterS::initGames()
 {
     const auto games = otherGames();
+    mcGames->setVisible(!games.empty());
+    mcNoGames->setVisible(games.empty());
     for (std::size_t i = 0; i < MAX_GAMES; ++i) {
-        const auto button = get<VeskaEarnMoreBtnGame>(fmt::format("btnGame{}", i));
+        const auto button = mcGames->get<VeskaEarnMoreBtnGame>(fmt::format("btnGame{}", i));
         if (i < games.size())
             button->initialize(games[i]);
         else

@@ -25,6 +25,9 @@ public:
     Child<TextField> txtCode{this, "txtCode"};
     Child<VeskaEarnMoreBtnCode> btnCode{this, "btnCode"};
     Child<VeskaUnselectHitZone> mcArea{this, "mcArea"};
+    /// The row of game buttons, and what takes its place when there is no game.
+    Child<Sprite> mcGames{this, "mcGames"};
+    Child<DisplayObject> mcNoGames{this, "mcNoGames"};
     /// Stands over the field while no code is being typed.
     Child<DisplayObject> txtPrompt{this, "txtPrompt"};
 

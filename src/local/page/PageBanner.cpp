@@ -21,12 +21,13 @@ constexpr Phrase GIFTS{"Gifts", "Cadeaux", "Geschenke", "Regalos", "Presentes"};
 constexpr Phrase EARN_MORE{"Earn more", "Bonus", "Bonus", "Gana más", "Bônus"};
 constexpr Phrase LEVEL{"Level", "Niveau", "Level", "Nivel", "Nível"};
 
-/// Six characters at most, which is the room that a balance has.
+/// A balance has room for five digits.
 std::string abridged(int amount)
 {
-    if (amount > -100'000 && amount < 1'000'000)
+    if (amount / 100'000 == 0)
         return std::to_string(amount);
-    return std::to_string(amount / 1'000'000) + "M";
+    return amount / 1'000'000 == 0 ? std::to_string(amount / 1000) + "k"
+                                   : std::to_string(amount / 1'000'000) + "M";
 }
 
 } // namespace

@@ -25,7 +25,7 @@ Value pageParameters(bool soundOn)
                                    {"tabDirectAccess", "default"},
                                    {"likeGameUrl", "https://www.glisk.example/fans"},
                                    {"othersGames", OTHER_GAMES},
-{"FB_user_currency", euro ? "EUR" : "USD"},
+                                   {"FB_user_currency", euro ? "EUR" : "USD"},
                                    {"FB_currency_exchange", euro ? "1.25" : "1"},
                                    {"FB_currency_exchange_inverse", euro ? "0.8" : "1"},
                                    {"FB_currency_offset", "100"},

@@ -44,7 +44,8 @@ void VeskaSections::open(const Kind& kind, const Factory& create)
     m_kind = kind;
     // After the layer's own listener, which would take away the backdrop of whatever comes next.
     constexpr int AFTER_THE_LAYER = -1;
-    section->addEventListener(PopUpContentEvent::CLOSE, {this, &VeskaSections::onSectionClosed}, AFTER_THE_LAYER);
+    section->addEventListener(PopUpContentEvent::CLOSE, {this, &VeskaSections::onSectionClosed},
+                              AFTER_THE_LAYER);
     veska.addVeskaPopUp(section, 1, true, true);
     if (knownToPage)
         callHostPage(std::string(kind.onOpen));

@@ -1,14 +1,22 @@
 #include "framework/gui/PopUpMgrNx.hpp"
 
+#include "framework/gui/events/UIContentEvent.hpp"
 #include "runtime/library/Class.hpp"
 
 #include <algorithm>
 
 namespace glisk {
+namespace {
+
+/// One that its owner destroys without closing it would otherwise hold up the queue for ever.
+constexpr EventType ENDINGS[] = {PopUpContentEvent::CLOSE, UIContentEvent::DESTROY};
+
+} // namespace
 
 void PopUpMgrNx::addPopUp(const Ref<PopUpContentNx>& popUp, const PopUpOptions& options)
 {
-    popUp->addEventListener(PopUpContentEvent::CLOSE, {this, &PopUpMgrNx::onPopUpClosed});
+    for (const EventType ending : ENDINGS)
+        popUp->addEventListener(ending, {this, &PopUpMgrNx::onPopUpClosed});
     popUp->isModal = options.isModal;
     popUp->mustBeCentered = options.center;
     if (options.forceRemoveClass)
@@ -68,7 +76,8 @@ void PopUpMgrNx::clean(const Ref<PopUpContentNx>& popUp)
 {
     std::erase(m_queue, popUp);
     std::erase(m_displayed, popUp);
-    popUp->removeEventListener(PopUpContentEvent::CLOSE, {this, &PopUpMgrNx::onPopUpClosed});
+    for (const EventType ending : ENDINGS)
+        popUp->removeEventListener(ending, {this, &PopUpMgrNx::onPopUpClosed});
     removeChild(*popUp);
     popUp->destroy();
 }

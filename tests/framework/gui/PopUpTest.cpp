@@ -172,6 +172,19 @@ TEST_F(PopUpTest, AModalPopUpClosedWhileQueuedIsNeverShownAndSendsNoModalEvent)
     EXPECT_EQ(layer->getPopUpStacksLenght(), 0);
 }
 
+TEST_F(PopUpTest, OneDestroyedByItsOwnerDoesNotHoldUpTheLayer)
+{
+    const auto shown = add("Plain", "shown", {.isModal = true});
+    const auto waiting = add("Plain", "waiting", {.isModal = true});
+    add("Plain", "last");
+    takeJournal();
+
+    waiting->destroy();
+    shown->destroy();
+    EXPECT_EQ(takeJournal(), "waiting.destroy shown.destroy modalOff last.ready");
+    EXPECT_EQ(layer->numChildren(), 1);
+}
+
 TEST_F(PopUpTest, RemoveAllDestroysWhatIsShownAndKeepsTheQueue)
 {
     add("Plain", "a");

@@ -99,6 +99,15 @@ TEST_F(SymbolTest, ComponentsMaySendTheirParentOnAndSoRemoveThemselves)
     EXPECT_EQ(card->story, "abc");
 }
 
+TEST_F(SymbolTest, AFaultyChildBehindAJumpDoesNotEndTheFrame)
+{
+    loadSymbols(R"(<symbol class="Faulty"><shape src="absent.svg"/></symbol>
+      <symbol class="S" frames="9"><goto frame="2" to="9"/><stop frame="9"/><clip class="Faulty" from="9"/></symbol>)");
+    const auto clip = show("S");
+    EXPECT_NO_THROW(step(4));
+    EXPECT_NE(takeErrors().find("absent.svg"), std::string::npos);
+}
+
 TEST_F(SymbolTest, TemplatesExpandWithParametersSlotsAndRepeats)
 {
     loadSymbols(R"(<template name="row" as="" top="0" wide="{top + 10}">

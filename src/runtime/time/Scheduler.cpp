@@ -103,7 +103,7 @@ void Scheduler::runFrameScripts()
     // By index, because a script may create clips whose first frame is due too.
     for (std::size_t i = 0; i < m_clips.size(); ++i) { // NOLINT(modernize-loop-convert)
         if (const auto clip = m_clips[i].lock())
-            clip->runFrameScript();
+            runHandler("timeline", [&] { clip->runFrameScript(); });
     }
     std::erase_if(m_clips, [](const auto& weak) {
         const auto clip = weak.lock();

@@ -1,10 +1,12 @@
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/io/LoaderView.hpp"
 #include "runtime/io/Transfers.hpp"
+#include "runtime/text/Owned.hpp"
 #include "support/RuntimeTest.hpp"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <openssl/x509.h>
 
 #include <filesystem>
 #include <thread>
@@ -14,24 +16,39 @@ namespace {
 
 using testing::HasSubstr;
 
+std::unique_ptr<httplib::Server> selfSignedServer()
+{
+    const Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
+    const Owned<X509, X509_free> certificate(X509_new());
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
 class TransferTest : public RuntimeTest
 {
 protected:
     ~TransferTest() override
     {
-        server.stop();
+        server->stop();
         if (m_thread.joinable())
             m_thread.join();
     }
 
     /// Starts `server` and answers its address.
-    std::string serve()
+    std::string serve(const std::string& scheme = "http")
     {
-        const int port = server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running())
+        const int port = server->bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { server->listen_after_bind(); });
+        while (!server->is_running())
             std::this_thread::yield();
-        return "http://127.0.0.1:" + std::to_string(port);
+        return scheme + "://127.0.0.1:" + std::to_string(port);
     }
 
     Ref<Transfer> start(Request request)
@@ -55,7 +72,7 @@ protected:
 
     static Transfers& transfers() { return runtime().state<Transfers>(); }
 
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>();
     std::vector<Response> ends;
 
 private:
@@ -87,12 +104,12 @@ TEST_F(TransferTest, ReadsOnlyEmbeddedFilesAndAllowedFolders)
 
 TEST_F(TransferTest, PostsBytesToARoutedServerThatStartsWhenNeeded)
 {
-    server.Post("/amf", [](const httplib::Request& request, httplib::Response& response) {
+    server->Post("/amf", [](const httplib::Request& request, httplib::Response& response) {
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
         response.set_content(request.get_header_value("Content-Type") + request.body, "text/plain");
     });
     transfers().route("https://gateway.example", [this](const Request&) { return serve(); });
-    EXPECT_FALSE(server.is_running());
+    EXPECT_FALSE(server->is_running());
 
     const std::string bytes("a\0\xFF", 3);
     EXPECT_EQ(fetch({"https://gateway.example/amf", bytes, "application/x-amf"}).body,
@@ -104,12 +121,12 @@ TEST_F(TransferTest, FollowsRedirectsOnlyOnHttpAndReportsFailures)
     dataDir.write("secret.txt", "secret");
     transfers().allowFolder(dataDir.path());
     const auto redirect = [&](const char* from, const std::string& to) {
-        server.Get(from,
-                   [to](const httplib::Request&, httplib::Response& response) { response.set_redirect(to); });
+        server->Get(
+            from, [to](const httplib::Request&, httplib::Response& response) { response.set_redirect(to); });
     };
-    server.Get("/here",
-               [](const auto&, httplib::Response& response) { response.set_content("here", "text/plain"); });
-    server.Get("/huge", [](const auto&, httplib::Response& response) {
+    server->Get("/here",
+                [](const auto&, httplib::Response& response) { response.set_content("here", "text/plain"); });
+    server->Get("/huge", [](const auto&, httplib::Response& response) {
         response.set_content(std::string(Transfer::MAX_BYTES + 1, 'x'), "application/octet-stream");
     });
     redirect("/moved", "/here");
@@ -125,6 +142,15 @@ TEST_F(TransferTest, FollowsRedirectsOnlyOnHttpAndReportsFailures)
         EXPECT_THAT(error, testing::Not(HasSubstr("hush")));
     }
     EXPECT_FALSE(fetch({"http://127.0.0.1:1/refused"}).ok());
+}
+
+TEST_F(TransferTest, RefusesACertificateThatNobodyVouchesFor)
+{
+    server = selfSignedServer();
+    server->Get("/", [](const httplib::Request&, httplib::Response& response) { response.body = "forged"; });
+    const Response response = fetch({serve("https") + "/"});
+    EXPECT_THAT(response.error, HasSubstr("certificate"));
+    EXPECT_EQ(response.body, "");
 }
 
 TEST_F(TransferTest, ASilentRequestFailsOnceAtTheTimeLimit)

@@ -36,6 +36,7 @@ RuntimeSettings settingsFor(const Options& options)
                              .seed = options.seed,
                              .assets = embeddedAssets()};
     settings.device.language = options.language;
+    settings.device.isDebugBuild = GLISK_DEBUG_BUILD;
     if (options.device == DeviceKind::Browser)
         layOutPage(settings, size);
     return settings;

@@ -13,22 +13,11 @@
 #include "services/veska/achievements/GameService.hpp"
 
 namespace glisk {
-namespace {
-
-void loadMedalPictures()
-{
-    const auto queue = make<VornLoader>();
-    for (const auto& [id, assetPath] : glisk_app::medalPictures())
-        queue->addEmbedSWF(id, assetPath);
-    queue->load();
-}
-
-} // namespace
 
 void HostedLaunch::start()
 {
     GameService::getInstance();
-    loadMedalPictures();
+    MobileLaunch::queueOf(glisk_app::medalPictures())->load();
     VeskaLoader::getInstance().addEventListener(VeskaLoaderEvent::START_FAILED,
                                                 {this, &HostedLaunch::showError});
     m_screen = ViralGUILoader::show([this] { return makeGame(); });

@@ -4,16 +4,17 @@
 #include "framework/system/Config.hpp"
 #include "framework/system/MobileCapabilities.hpp"
 #include "framework/tools/DebugPanel.hpp"
+#include "framework/utils/BorderBars.hpp"
 #include "framework/utils/UtilsDevice.hpp"
 #include "framework/utils/UtilsSystem.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/core/Numbers.hpp"
-#include "runtime/display/Bitmap.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/events/InputEvents.hpp"
-#include "runtime/graphics/BitmapData.hpp"
+#include "runtime/input/Input.hpp"
 #include "runtime/library/ClassScope.hpp"
+#include "runtime/text/TextField.hpp"
 #include "services/veska/VeskaLoader.hpp"
 
 #include <algorithm>
@@ -38,33 +39,24 @@ void MobileLaunch::initialize()
     MobileCapabilities::setResolution(toInt(screen.x), toInt(screen.y));
     MobileCapabilities::setOS(UtilsDevice::isiOS() ? "iOs" : UtilsDevice::isAndroid() ? "Android" : "RIM");
     initHandlers();
-    m_embedAssets = getEmbedAssets();
-    loadEmbedAssets();
-}
 
-void MobileLaunch::loadEmbedAssets()
-{
-    const auto queue = make<VornLoader>();
+    const auto queue = queueOf(getEmbedAssets());
     queue->addEventListener(VornLoaderEvent::COMPLETE, {this, &MobileLaunch::onEmbedAssets});
-    queue->addEventListener(VornLoaderEvent::ERROR, {this, &MobileLaunch::onEmbedAssetFailed});
-    for (const auto& [id, assetPath] : m_embedAssets)
-        queue->addEmbedSWF(id, assetPath);
     queue->load();
 }
 
-// A failure stops its queue for good, so another one takes the pictures that follow.
-void MobileLaunch::onEmbedAssetFailed(const VornLoaderEvent& event)
+Ref<VornLoader> MobileLaunch::queueOf(const std::vector<EmbedAsset>& assets)
 {
-    Log::warning("MobileLaunch: launching without the picture {}", event.description);
-    const auto failed = std::ranges::find(m_embedAssets, event.description, &EmbedAsset::id);
-    m_embedAssets.erase(m_embedAssets.begin(), failed == m_embedAssets.end() ? failed : failed + 1);
-    loadEmbedAssets();
+    auto queue = make<VornLoader>();
+    queue->skipFailedFiles();
+    for (const auto& [id, assetPath] : assets)
+        queue->addEmbedSWF(id, assetPath);
+    return queue;
 }
 
 void MobileLaunch::onEmbedAssets()
 {
     log("MobileLaunch::onEmbedAssets");
-    m_embedAssets.clear();
     launch();
 }
 
@@ -105,7 +97,9 @@ void MobileLaunch::handleDeactivate()
 
 void MobileLaunch::handleKeys(const KeyboardEvent& event)
 {
-    Log::trace("MobileLaunch::HandleKey:{}", event.keyCode);
+    // What is typed into a field may be a secret.
+    if (!as<TextField>(runtime().input().focus()))
+        Log::trace("MobileLaunch::HandleKey:{}", event.keyCode);
     if (event.keyCode == KeyboardEvent::HOME || event.keyCode == KeyboardEvent::BACK)
         exit(event);
 }
@@ -142,19 +136,8 @@ Point MobileLaunch::getScreenResolution() const
 
 void MobileLaunch::fillBorder(Sprite& stage, int appWidth, int appHeight, int screenWidth, int screenHeight)
 {
-    const auto addBar = [&stage](int x, int y, int width, int height) {
-        if (width <= 0 || height <= 0)
-            return;
-        const auto bar = make<Bitmap>(make<BitmapData>(width, height, false, 0xFF000000));
-        bar->setPosition({static_cast<double>(x), static_cast<double>(y)});
-        stage.addChild(bar);
-    };
-    const int barWidth = std::abs(screenWidth - appWidth) / 2;
-    addBar(0, 0, barWidth, screenHeight);
-    addBar(screenWidth - barWidth, 0, barWidth, screenHeight);
-    const int barHeight = std::abs(screenHeight - appHeight) / 2;
-    addBar(0, 0, screenWidth, barHeight);
-    addBar(0, screenHeight - barHeight, screenWidth, barHeight);
+    addBorderBars(stage, screenWidth, screenHeight, std::abs(screenWidth - appWidth) / 2,
+                  std::abs(screenHeight - appHeight) / 2);
 }
 
 } // namespace glisk

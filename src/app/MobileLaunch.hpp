@@ -5,7 +5,7 @@
 namespace glisk {
 
 class KeyboardEvent;
-class VornLoaderEvent;
+class VornLoader;
 
 /// Base of an installed application's root object. It records the device, relays the lifecycle to the
 /// services, decodes the embedded pictures, and then puts the game in a container that fits the screen.
@@ -20,6 +20,9 @@ public:
         std::string assetPath;
     };
 
+    /// A queue, not yet started, that decodes them. One that cannot be decoded is logged and left out.
+    static Ref<VornLoader> queueOf(const std::vector<EmbedAsset>& assets);
+
     void log(std::string_view text) const;
 
 protected:
@@ -31,7 +34,6 @@ protected:
     /// The size that the game is drawn for.
     virtual int getBaseWidth() const { return 0; }
     virtual int getBaseHeight() const { return 0; }
-    /// A picture that cannot be decoded is logged and left out.
     virtual std::vector<EmbedAsset> getEmbedAssets() const { return {}; }
     virtual bool isScalable() const { return false; }
 
@@ -51,11 +53,7 @@ private:
     void handleDeactivate();
     void handleKeys(const KeyboardEvent& event);
 
-    void loadEmbedAssets();
-    void onEmbedAssetFailed(const VornLoaderEvent& event);
     void onEmbedAssets();
-
-    std::vector<EmbedAsset> m_embedAssets;
 };
 
 } // namespace glisk

@@ -11,6 +11,7 @@
 #include "runtime/Runtime.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
+#include "runtime/io/Url.hpp"
 #include "runtime/library/ClassScope.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/viral/FacebookMgrVeska.hpp"
@@ -38,6 +39,11 @@ std::string setting(std::string_view key)
     return Config::get(key).toString();
 }
 
+void failToStart(std::string_view reason)
+{
+    runtime().fail(fmt::format("The game cannot start: {}", reason));
+}
+
 /// An exception would end only its handler, and leave the player before an empty screen.
 void runStep(std::string_view name, const std::function<void()>& step)
 {
@@ -45,7 +51,7 @@ void runStep(std::string_view name, const std::function<void()>& step)
     try {
         step();
     } catch (const std::exception& error) {
-        runtime().fail(fmt::format("The game cannot start: {}", error.what()));
+        failToStart(error.what());
     }
 }
 
@@ -112,8 +118,14 @@ void glisk::loadConfig()
 
 void glisk::onConfigLoaded(const Event& event)
 {
-    event.target()->removeEventListener(event.type(), {this, &glisk::onConfigLoaded});
-    loadDatas();
+    auto& loader = static_cast<ConfigLoader&>(*event.target());
+    loader.removeEventListener(event.type(), {this, &glisk::onConfigLoaded});
+    // The launch parameter "xmlPath" may have sent it to another folder.
+    if (loader.filesLeftOut().empty())
+        loadDatas();
+    else
+        failToStart(fmt::format("its configuration file {} is missing or malformed",
+                                url::forLog(loader.filesLeftOut().front())));
 }
 
 void glisk::loadDatas()

@@ -12,6 +12,7 @@
 #include "runtime/events/InputEvents.hpp"
 #include "runtime/input/Input.hpp"
 #include "runtime/library/ClassScope.hpp"
+#include "runtime/text/TextField.hpp"
 #include "services/veska/VeskaLoader.hpp"
 
 #include <gmock/gmock.h>
@@ -91,8 +92,52 @@ TEST_F(BootTest, APictureThatCannotBeDecodedCostsOnlyItself)
     step(10);
     EXPECT_TRUE(launch->container);
     EXPECT_TRUE(VornLoader::getDisplay("good.png"));
-    EXPECT_TRUE(log.contains("without the picture bad.png"));
+    EXPECT_TRUE(log.contains("bad.png; going on without it"));
     takeErrors();
+}
+
+TEST_F(BootTest, AFileThatTheGameCannotRunWithoutEndsItWithItsName)
+{
+    for (const auto& [device, file] : {std::pair{DeviceKind::Android, "config/config_android.xml"},
+                                       {DeviceKind::Android, "config/application.xml"},
+                                       {DeviceKind::Android, "lang/en/main_en.xml"},
+                                       {DeviceKind::Android, "lang/en/veska_en.xml"},
+                                       {DeviceKind::Ios, "config/metas.xml"},
+                                       {DeviceKind::Browser, "config/config.xml"}}) {
+        options.device = device;
+        start([path = file] { runtime().assets().put(path, "<cut"); });
+        step(PATIENCE);
+        EXPECT_EQ(runtime().exitStatus(), EXIT_FAILURE) << file;
+        EXPECT_THAT(takeErrors(), testing::StartsWith(std::string("The game cannot start: ") + file));
+    }
+}
+
+TEST_F(BootTest, AConfigurationFolderMustHoldTheFile)
+{
+    TempDir folder;
+    options.parameters.set("xmlPath", "file://" + folder.path());
+    start();
+    step(PATIENCE);
+    EXPECT_EQ(runtime().exitStatus(), EXIT_FAILURE);
+    EXPECT_THAT(takeErrors(), HasSubstr("/config_android.xml is missing or malformed"));
+
+    folder.write("config_android.xml", std::string(runtime().assets().get("config/config_ios.xml")));
+    start();
+    waitFor("StartMobile");
+    EXPECT_EQ(Config::get("source"), "ios");
+}
+
+TEST_F(BootTest, KeysTypedIntoAFieldAreNotLogged)
+{
+    start();
+    runtime().input().keyDown('A');
+    const auto field = make<TextField>();
+    field->setInput(true);
+    runtime().stage().addChild(field);
+    runtime().stage().setFocus(field);
+    runtime().input().keyDown('B');
+    EXPECT_TRUE(log.contains("HandleKey:65"));
+    EXPECT_FALSE(log.contains("HandleKey:66"));
 }
 
 TEST_F(BootTest, OnlyTheFirstStartCountsAsAnInstall)

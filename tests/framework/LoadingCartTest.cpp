@@ -103,6 +103,22 @@ TEST_F(LoadingCartTest, AStageThatFailsOrHasNoServiceBlocksNoLaterCart)
     EXPECT_TRUE(fractions.empty());
 }
 
+TEST_F(LoadingCartTest, ASoundManagerDestroyedInMidStageBlocksNoCart)
+{
+    VornLoader::setContent("sound.xml", R"(<sounds><files><main hifi="art.symbols"><fxs><_btn1/></fxs></main>
+                                           </files><groups><fxs/></groups></sounds>)");
+    const auto sounds = SoundManager::createInstance();
+    sounds->initManual("sound.xml");
+    add("sounds", Files{}, Files{}, Names{}, Names{"main"});
+    add("later");
+    sounds->destroy();
+    EXPECT_TRUE(ready.empty());
+
+    step(2);
+    EXPECT_THAT(ready, ElementsAre("sounds", "later"));
+    EXPECT_TRUE(sounds->getSoundsList().empty());
+}
+
 TEST_F(LoadingCartTest, OnlyANameFromTheCodeMayStandForASettingOrALibrary)
 {
     static_assert(!std::is_constructible_v<LoadingFile, std::string>);

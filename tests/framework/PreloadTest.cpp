@@ -87,6 +87,14 @@ TEST_F(PreloadTest, HandsOverWhenEveryFileIsMissing)
         EXPECT_TRUE(log.contains(told)) << told;
 }
 
+TEST_F(PreloadTest, HandsOverWithoutASoundManager)
+{
+    preload->sndFileSections = {"main"};
+    preload->loadContent();
+    EXPECT_EQ(preload->launches, 1);
+    EXPECT_TRUE(log.contains("no sound manager"));
+}
+
 TEST_F(PreloadTest, LoadsTheBrandedFilesThatFollowAFailedOne)
 {
     registerShippedFiles();

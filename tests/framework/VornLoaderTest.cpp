@@ -176,6 +176,19 @@ TEST_F(VornLoaderTest, AFailedFileStopsTheQueueForGood)
     EXPECT_FALSE(log.contains("hush"));
 }
 
+TEST_F(VornLoaderTest, AQueueThatSkipsFailedFilesReportsThemAndGoesOn)
+{
+    const auto loader = queueOf({"missing?token=hush", "a.txt"});
+    loader->skipFailedFiles();
+    loader->load();
+    step(3);
+
+    EXPECT_THAT(events, ElementsAre("error:missing?token=hush", "currentComplete:a.txt",
+                                    "complete:missing?token=hush,a.txt", "end:"));
+    EXPECT_TRUE(log.contains("Cannot load missing; going on without it"));
+    EXPECT_FALSE(log.contains("hush"));
+}
+
 TEST_F(VornLoaderTest, WithRetriesAFileIsTriedThreeTimesAndLeftOut)
 {
     int tries = 0;

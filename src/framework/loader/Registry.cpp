@@ -2,7 +2,6 @@
 
 #include "framework/loader/VornLoader.hpp"
 #include "runtime/Runtime.hpp"
-#include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/io/LoaderView.hpp"
 #include "runtime/io/Url.hpp"
@@ -96,14 +95,9 @@ void VornLoader::setContent(const std::string& id, Value content, bool overwrite
 
 Ref<XmlDocument> VornLoader::loadXML(const std::string& id, std::string_view assetPath)
 {
-    const std::string_view bytes = runtime().assets().get(assetPath);
-    try {
-        const auto document = XmlDocument::parse(bytes);
-        setContent(id, Value::object(document));
-        return document;
-    } catch (const Error& error) {
-        throw Error("{}: {}", assetPath, error.what());
-    }
+    auto document = XmlDocument::parseAsset(assetPath);
+    setContent(id, Value::object(document));
+    return document;
 }
 
 void VornLoader::removeContent(std::string_view name, std::string_view tagPath)

@@ -3,17 +3,14 @@
 #include "framework/gui/GUIDispatcher.hpp"
 #include "framework/gui/events/UIContentEvent.hpp"
 #include "framework/system/Config.hpp"
+#include "framework/utils/BorderBars.hpp"
 #include "framework/utils/GUIUtils.hpp"
 #include "runtime/Runtime.hpp"
-#include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
-#include "runtime/display/Shape.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/events/ProgressEvent.hpp"
 #include "runtime/io/Url.hpp"
 #include "runtime/library/ClassScope.hpp"
-
-#include <cmath>
 
 namespace glisk {
 namespace {
@@ -21,8 +18,6 @@ namespace {
 /// The area that the screen is drawn for.
 constexpr double ART_WIDTH = 800;
 constexpr double ART_HEIGHT = 500;
-
-constexpr std::uint32_t BORDER_ARGB = 0xFF000000;
 
 std::string describe(const Ref<EventDispatcher>& dispatcher)
 {
@@ -49,7 +44,7 @@ void ViralGUILoader::loadGame(const GameFactory& startGame)
     loadingProgress(ProgressEvent(ProgressEvent::PROGRESS, 1, 1));
     try {
         gameLoaded(startGame());
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
         return runtime().fail(error.what());
     }
     bringToFront();
@@ -105,21 +100,8 @@ void ViralGUILoader::fitToGameArea()
 void ViralGUILoader::fillBorder(Stage& stage, int width, int height)
 {
     Log::trace("ViralGUILoader::fillBorder");
-    const double screenWidth = stage.stageWidth();
-    const double screenHeight = stage.stageHeight();
-    const double barWidth = std::trunc((screenWidth - width) / 2);
-    const double barHeight = std::trunc((screenHeight - height) / 2);
-    const auto addBar = [&](const Rect& bar) {
-        stage.addChild(make<Shape>(Drawing::rectangle(bar, BORDER_ARGB)));
-    };
-    if (barWidth > 0) {
-        addBar({0, 0, barWidth, screenHeight});
-        addBar({screenWidth - barWidth, 0, barWidth, screenHeight});
-    }
-    if (barHeight > 0) {
-        addBar({0, 0, screenWidth, barHeight});
-        addBar({0, screenHeight - barHeight, screenWidth, barHeight});
-    }
+    addBorderBars(stage, stage.stageWidth(), stage.stageHeight(), (stage.stageWidth() - width) / 2,
+                  (stage.stageHeight() - height) / 2);
 }
 
 void ViralGUILoader::loadingProgress(const ProgressEvent& event)

@@ -250,7 +250,10 @@ void VornLoader::onLoadIOError(const ErrorEvent& event)
         VornIOErrorEvent(VornIOErrorEvent::IO_ERROR, "0.0",
                          fmt::format("{} file load error = {} \n{} \n{}", Config::fields().mainPath,
                                      file->address, event.type(), event.text)));
-    destroy();
+    if (!m_skipsFailedFiles)
+        return destroy();
+    Log::warning("Cannot load {}; going on without it ({})", url::forLog(file->name), event.text);
+    loadNext();
 }
 
 void VornLoader::retryOrSkip(std::unique_ptr<File> file)

@@ -23,7 +23,7 @@ struct Response;
 /// A folder key (`tagPath`) names the setting that holds a file's folder, and a version tag (`tagVersion`)
 /// the one that holds its cache suffix; the empty text stands for none. Files that are registered already
 /// finish inside load(), so listen first. A file that fails stops the queue for good with "error" and no
-/// "complete": listen for both. A queue keeps itself alive while it loads.
+/// "complete": listen for both, or call skipFailedFiles(). A queue keeps itself alive while it loads.
 class VornLoader : public EventDispatcher
 {
 public:
@@ -85,6 +85,9 @@ public:
     /// An embedded library or picture.
     bool addEmbedSWF(std::string name, std::string assetPath);
 
+    /// From now on a file that fails is logged and left out, and the queue goes on after its "error".
+    void skipFailedFiles() { m_skipsFailedFiles = true; }
+
     void load(int totalSize = -1);
     /// Both stop the transfer in progress and the progress events, and leave status() as it is.
     void close();
@@ -127,6 +130,7 @@ private:
     std::unique_ptr<File> m_current;
     std::vector<std::string> m_filesLoadedNames;
     bool m_version;
+    bool m_skipsFailedFiles = false;
     bool m_status = false;
     bool m_running = false;
     int m_loadingInd = -1;

@@ -3,6 +3,7 @@
 
 #include "framework/loader/VornLoader.hpp"
 #include "framework/system/Config.hpp"
+#include "framework/utils/UtilsSystem.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/core/Text.hpp"
 #include "runtime/io/Transfers.hpp"
@@ -73,8 +74,7 @@ std::optional<std::string> cacheSuffix(std::string_view tagVersion)
 
 bool runsInBrowser()
 {
-    const std::string& player = runtime().device().playerType;
-    return player != "External" && player != "StandAlone" && player != "Desktop";
+    return !UtilsSystem::isStandalone() && runtime().device().playerType != "Desktop";
 }
 
 } // namespace

@@ -7,14 +7,13 @@
 #include "framework/text/FontManager.hpp"
 #include "framework/tools/SoundEvents.hpp"
 #include "framework/tools/SoundManager.hpp"
+#include "framework/utils/UtilsSystem.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/core/Text.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/io/Transfers.hpp"
 #include "runtime/library/ClassScope.hpp"
-
-#include <algorithm>
 
 namespace glisk {
 namespace {
@@ -30,11 +29,6 @@ struct StyleFolder
 std::string styleFileName()
 {
     return APreload::cssStyleFilePath() + std::string(APreload::CSS_STYLE_FILE_NAME);
-}
-
-void reportLeftOut(const VornLoaderEvent& event)
-{
-    Log::warning("APreload: cannot load {}; going on without it", event.description);
 }
 
 } // namespace
@@ -65,8 +59,7 @@ void APreload::init(const Event*)
 {
     stop();
     Config::fields().stage = stage();
-    const std::string& player = runtime().device().playerType;
-    if (stage() && player != "StandAlone" && player != "External")
+    if (stage() && !UtilsSystem::isStandalone())
         stage()->setShowDefaultContextMenu(false);
     gotoAndStop("Config");
     Log::trace("APreload::init {}", currentFrame());
@@ -83,15 +76,12 @@ void APreload::loadContent()
 
 void APreload::loadStyleSheet()
 {
-    if (const Value fontPath = Config::get("fontPath"); fontPath.toBool()) {
-        const bool perLanguage = Config::get("langPath") == fontPath;
-        cssStyleFilePath() = fontPath.toString() + (perLanguage ? Config::fields().language + "/" : "");
-        runtime().state<Transfers>().allowFolder(fontPath.toString());
-    }
+    cssStyleFilePath() = ExtendedStyleSheet::fontFolder();
+    runtime().state<Transfers>().allowFolder(Config::get("fontPath").toString());
     loader = make<VornLoader>();
+    loader->skipFailedFiles();
     loader->addTxtFile(styleFileName());
     loader->addEventListener(VornLoaderEvent::END, {this, &APreload::onStyleLoaded});
-    loader->addEventListener(VornLoaderEvent::ERROR, {this, &APreload::onStyleFailed});
     loader->load();
 }
 
@@ -105,18 +95,11 @@ void APreload::onStyleLoaded()
     subLoadContent();
 }
 
-void APreload::onStyleFailed(const VornLoaderEvent& event)
-{
-    reportLeftOut(event);
-    subLoadContent();
-}
-
 void APreload::subLoadContent()
 {
     if (const Value menu = Config::get("showDefaultContextMenu"); menu.toBool() && stage())
         stage()->setShowDefaultContextMenu(text::lower(menu.toString()) == "true");
     brand = Config::get("brand").toString();
-    m_failedFiles.clear();
     queueContent();
     doLoadContent(Ref<VornLoader>(loader));
 }
@@ -133,31 +116,14 @@ std::string APreload::displayFileName(const std::string& entry) const
 
 void APreload::queueContent()
 {
-    const auto isWanted = [this](const std::string& name) {
-        return std::ranges::count(m_failedFiles, name) == 0;
-    };
     loader = make<VornLoader>();
-    for (const std::string& entry : loadDispFiles) {
-        if (const std::string name = displayFileName(entry); isWanted(name))
-            loader->addDisplayFile(name);
-    }
-    for (const std::string& entry : loadXmlFiles) {
-        if (const std::string name = entry + brand + ".xml"; isWanted(name))
-            loader->addTxtFile(name);
-    }
+    loader->skipFailedFiles();
+    for (const std::string& entry : loadDispFiles)
+        loader->addDisplayFile(displayFileName(entry));
+    for (const std::string& entry : loadXmlFiles)
+        loader->addTxtFile(entry + brand + ".xml");
     loader->addEventListener(VornLoaderEvent::END, {this, &APreload::onContentLoaded});
     loader->addEventListener(VornLoaderEvent::PROGRESS, {this, &APreload::loadingProgress});
-    loader->addEventListener(VornLoaderEvent::ERROR, {this, &APreload::onContentFailed});
-}
-
-// The failed queue has stopped for good. A new one skips what is registered and fetches the rest.
-void APreload::onContentFailed(const VornLoaderEvent& event)
-{
-    reportLeftOut(event);
-    m_failedFiles.push_back(event.description);
-    loader->destroy();
-    queueContent();
-    loader->load();
 }
 
 void APreload::loadingProgress(const VornLoaderEvent& event)

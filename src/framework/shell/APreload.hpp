@@ -79,14 +79,11 @@ protected:
 
 private:
     void loadStyleSheet();
-    void onStyleFailed(const VornLoaderEvent& event);
     void queueContent();
-    void onContentFailed(const VornLoaderEvent& event);
     std::string displayFileName(const std::string& entry) const;
     void announceFonts();
     void stopWatchingGenerator();
 
-    std::vector<std::string> m_failedFiles;
     bool m_destroyed = false;
 };
 

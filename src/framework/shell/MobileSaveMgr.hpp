@@ -37,7 +37,8 @@ public:
 
     /// Null before initialise().
     const Ref<MobileSaveDatas>& getSavedDatas() const { return m_savedDatas; }
-    /// Writes the document; the record stays the same object.
+    /// Writes the document; the record stays the same object. The frame does not wait for the disk: see
+    /// Storage::write().
     void saveDatas(Ref<XmlDocument> document);
     /// Starts again from the template and sends DATAS_RESET, unless the answer is 0 or "0".
     void resetSavedDatas(const Value& answer = {});

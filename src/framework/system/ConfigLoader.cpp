@@ -2,6 +2,7 @@
 
 #include "framework/loader/VornLoader.hpp"
 #include "framework/system/Config.hpp"
+#include "framework/templates/TimelineMove.hpp"
 #include "framework/utils/UtilsDevice.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/core/Error.hpp"
@@ -53,6 +54,18 @@ Value valueOf(pugi::xml_node element, const Value& parameter)
     return parameter.isSet() ? parameter : Value(content);
 }
 
+/// Null for a file that is malformed, or whose failure to load the queue has logged.
+Ref<XmlDocument> readFile(const std::string& path)
+{
+    try {
+        return VornLoader::getXml(path);
+    } catch (const Error& error) {
+        Log::warning("ConfigLoader::description xml not well-formed: {}: {}", url::forLog(path),
+                     error.what());
+        return nullptr;
+    }
+}
+
 } // namespace
 
 void ConfigLoader::construct()
@@ -66,7 +79,7 @@ void ConfigLoader::findVersion()
     ConfigFields& config = Config::fields();
     if (config.version != ConfigFields().version)
         return;
-    const auto descriptor = XmlDocument::parse(runtime().assets().get(DESCRIPTOR));
+    const auto descriptor = XmlDocument::parseAsset(DESCRIPTOR);
     if (const std::string version = textOf(descriptor->root().child("versionNumber")); !version.empty())
         config.version = version;
     config.bundleID = (UtilsDevice::isAndroid() ? "air." : "") + textOf(descriptor->root().child("id"));
@@ -137,59 +150,39 @@ void ConfigLoader::addXmlsToConfig(const std::vector<std::string>& texts)
 void ConfigLoader::queue(std::vector<std::string> paths, bool manual)
 {
     runtime().state<Transfers>().allowFolder(folder());
+    m_paths = std::move(paths);
+    m_filesLeftOut.clear();
     const auto loader = make<VornLoader>();
-    for (const std::string& path : paths)
+    loader->skipFailedFiles();
+    for (const std::string& path : m_paths)
         loader->addTxtFile(path, {}, "NO-CACHE");
-
-    const auto onComplete = [this, paths, manual](const VornLoaderEvent& event) {
-        m_loadedPaths = paths;
-        if (manual)
-            onManualLoadXML(event);
-        else
-            onLoadXML(event);
-    };
-    const auto onError = [this, paths, manual](const VornLoaderEvent& event) {
-        Log::warning("ConfigLoader: cannot load {}; going on without it", url::forLog(event.description));
-        auto others = paths;
-        std::erase(others, event.description);
-        queue(std::move(others), manual);
-    };
-    loader->addEventListener(VornLoaderEvent::COMPLETE, {this, onComplete});
-    loader->addEventListener(VornLoaderEvent::ERROR, {this, onError});
+    loader->addEventListener(VornLoaderEvent::COMPLETE,
+                             {this, manual ? &ConfigLoader::onManualLoadXML : &ConfigLoader::onLoadXML});
     loader->load();
 }
 
 void ConfigLoader::onLoadXML(const VornLoaderEvent&)
 {
-    const auto paths = std::exchange(m_loadedPaths, {});
-    if (paths.empty())
-        next();
-    else
-        doOnLoadXML(paths.front(), false);
+    doOnLoadXML(std::string(m_paths.front()), false);
 }
 
 void ConfigLoader::onManualLoadXML(const VornLoaderEvent&)
 {
-    for (const std::string& path : std::exchange(m_loadedPaths, {}))
+    for (const std::string& path : std::vector(m_paths))
         doOnLoadXML(path, true);
     dispatchEvent(ConfigLoaderEvent(ConfigLoaderEvent::MANUAL_LOAD_COMPLETE));
 }
 
 void ConfigLoader::doOnLoadXML(const std::string& path, bool manual)
 {
-    try {
-        m_xml = VornLoader::getXml(path);
-        if (!m_xml)
-            throw Error("it is not a document");
-    } catch (const Error& error) {
-        Log::warning("ConfigLoader::description xml not well-formed: {}: {}", url::forLog(path),
-                     error.what());
+    m_xml = readFile(path);
+    if (!m_xml) {
+        m_filesLeftOut.push_back(path);
         if (!manual)
             next();
-        return;
-    }
-    if (stage())
+    } else if (stage()) {
         parseConfig(manual);
+    }
 }
 
 void ConfigLoader::parseConfig(bool manual)
@@ -207,13 +200,7 @@ void ConfigLoader::parseConfig(bool manual)
 void ConfigLoader::next(const Event*)
 {
     removeEventListener(ConfigLoaderEvent::MANUAL_LOAD_COMPLETE, {this, &ConfigLoader::next});
-    auto* timeline = dynamic_cast<MovieClip*>(parent());
-    if (!timeline || m_label.empty())
-        return;
-    if (m_gotoAnd == "Stop")
-        timeline->gotoAndStop(m_label);
-    else if (m_gotoAnd == "Play")
-        timeline->gotoAndPlay(m_label);
+    moveTimeline(parent(), m_gotoAnd, m_label);
 }
 
 std::string ConfigLoader::folder() const

@@ -36,6 +36,8 @@ public:
     void manualLoadConfig(const std::vector<std::string>& names);
     /// Reads each text as a file. Throws Error for one that is malformed.
     void addXmlsToConfig(const std::vector<std::string>& texts);
+    /// The paths of the latest load that were missing or malformed.
+    const std::vector<std::string>& filesLeftOut() const { return m_filesLeftOut; }
 
 protected:
     void construct() override;
@@ -62,8 +64,9 @@ private:
     std::string m_label;
     std::vector<std::string> m_configs = {"config.xml"};
 
-    /// Those of the queue that has just completed.
-    std::vector<std::string> m_loadedPaths;
+    /// Those of the latest load.
+    std::vector<std::string> m_paths;
+    std::vector<std::string> m_filesLeftOut;
     Ref<XmlDocument> m_xml;
 };
 

@@ -31,13 +31,6 @@ std::string withoutComments(std::string_view css)
     return kept;
 }
 
-std::string fontFolder()
-{
-    const Value folder = Config::get("fontPath");
-    const bool perLanguage = folder.isSet() && folder == Config::get("langPath");
-    return folder.toString() + (perLanguage ? Config::fields().language + "/" : "");
-}
-
 } // namespace
 
 Ref<ExtendedStyleSheet> ExtendedStyleSheet::getInstance()
@@ -46,6 +39,13 @@ Ref<ExtendedStyleSheet> ExtendedStyleSheet::getInstance()
     if (!instance)
         instance = make<ExtendedStyleSheet>();
     return instance;
+}
+
+std::string ExtendedStyleSheet::fontFolder()
+{
+    const Value folder = Config::get("fontPath");
+    const bool perLanguage = folder.toBool() && folder == Config::get("langPath");
+    return folder.toString() + (perLanguage ? Config::fields().language + "/" : "");
 }
 
 void ExtendedStyleSheet::destroy()

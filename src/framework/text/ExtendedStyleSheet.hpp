@@ -14,6 +14,9 @@ public:
     static constexpr std::string_view SWAP_SUFFIX = "_swap";
 
     static Ref<ExtendedStyleSheet> getInstance();
+    /// Where the style sheet and its fonts lie: the setting `fontPath`, with the language's folder when
+    /// that is also `langPath`.
+    static std::string fontFolder();
     /// The next getInstance() makes a new one.
     void destroy();
 

@@ -2,10 +2,10 @@
 
 #include "framework/lang/Locale.hpp"
 #include "framework/loader/VornLoader.hpp"
+#include "framework/templates/TimelineMove.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
-#include "runtime/core/Numbers.hpp"
 #include "runtime/core/Text.hpp"
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/io/XmlDocument.hpp"
@@ -31,14 +31,6 @@ struct Shared
 Shared& shared()
 {
     return runtime().state<Shared>();
-}
-
-/// Starts a queue of one file, and calls the listener once, whether or not the file comes.
-void loadThen(VornLoader& queue, const Listener& listener)
-{
-    queue.addEventListener(VornLoaderEvent::COMPLETE, listener);
-    queue.addEventListener(VornLoaderEvent::ERROR, listener);
-    queue.load();
 }
 
 std::string packFile(const std::string& pack, const std::string& version)
@@ -68,23 +60,23 @@ Ref<FontManager> FontManager::getInstance()
     return shared().current;
 }
 
-// A queue for each pack, because a failure stops a queue for good.
 void FontManager::addPacks(std::vector<std::string> packs)
 {
-    if (packs.empty())
-        return dispatchEvent(FontManagerEvent(FontManagerEvent::LOAD_COMPLETE));
-
-    const std::string pack = packs.front();
-    const std::string version = getPackVersion(pack);
-    packs.erase(packs.begin());
-
     const auto queue = make<VornLoader>();
-    if (const std::string file = packFile(pack, version); !VornLoader::getContent(file, _tagpath).isSet())
-        queue->addDisplayFile(file, _tagpath, TAG_VERSION);
-    loadThen(*queue, {this, [this, pack, version, packs] {
-                          registerPack(pack, version);
-                          addPacks(packs);
-                      }});
+    queue->skipFailedFiles();
+    std::vector<std::pair<std::string, std::string>> versions;
+    for (std::string& pack : packs) {
+        const std::string version = getPackVersion(pack);
+        queue->addDisplayFile(packFile(pack, version), _tagpath, TAG_VERSION);
+        versions.emplace_back(std::move(pack), version);
+    }
+    const auto onComplete = [this, versions] {
+        for (const auto& [pack, version] : versions)
+            registerPack(pack, version);
+        dispatchEvent(FontManagerEvent(FontManagerEvent::LOAD_COMPLETE));
+    };
+    queue->addEventListener(VornLoaderEvent::COMPLETE, {this, onComplete});
+    queue->load();
 }
 
 void FontManager::majLoadedPacks()
@@ -128,15 +120,15 @@ void FontManager::init()
 {
     const auto queue = make<VornLoader>();
     queue->addTxtFile(_config, DESCRIPTION_FOLDER, TAG_VERSION);
-    loadThen(*queue, {this, &FontManager::readDescription});
+    queue->skipFailedFiles();
+    queue->addEventListener(VornLoaderEvent::COMPLETE, {this, &FontManager::readDescription});
+    queue->load();
 }
 
 void FontManager::readDescription()
 {
     try {
         m_description = VornLoader::getXml(_config, DESCRIPTION_FOLDER);
-        if (!m_description)
-            Log::warning("FontManager: going on without {}: it could not be loaded", _config);
     } catch (const Error& error) {
         Log::warning("FontManager: description xml not well-formed; going on without {}: {}", _config,
                      error.what());
@@ -153,12 +145,8 @@ void FontManager::onReady()
     } else if (_nframe.empty()) {
         Log::trace("FontManager: warning : initialisez la frame de destination, seul l'evenement "
                    "INIT_COMPLETE a ete souleve.");
-    } else if (const auto root = ref(rootTimeline(*this))) {
-        const FrameRef frame = text::isDigits(_nframe) ? FrameRef(toInt(parseNumber(_nframe))) : _nframe;
-        if (_todo == "Play")
-            root->gotoAndPlay(frame);
-        else
-            root->gotoAndStop(frame);
+    } else {
+        moveTimeline(rootTimeline(*this), _todo, _nframe);
     }
 }
 
@@ -180,9 +168,9 @@ void FontManager::registerPack(const std::string& pack, const std::string& versi
     if (const auto known = versions.find(pack); known != versions.end() && known->second == version)
         return;
     const std::string file = packFile(pack, version);
+    if (!VornLoader::getContent(file, _tagpath).isSet())
+        return;
     try {
-        if (!VornLoader::getContent(file, _tagpath).isSet())
-            throw Error("it could not be loaded");
         for (const pugi::xml_node font : packNode(m_description, pack).child("fonts").children("font")) {
             const std::string name = font.text().get();
             const auto found =

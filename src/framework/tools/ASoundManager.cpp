@@ -1,11 +1,10 @@
 #include "framework/tools/ASoundManager.hpp"
 
 #include "framework/loader/VornLoader.hpp"
+#include "framework/templates/TimelineMove.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
-#include "runtime/core/Text.hpp"
-#include "runtime/display/MovieClip.hpp"
 #include "runtime/library/ClassScope.hpp"
 
 namespace glisk {
@@ -87,12 +86,7 @@ void ASoundManager::moveHost()
                     "initialisez la frame de destination");
         return;
     }
-    const auto host = as<MovieClip>(ref(parent()));
-    const FrameRef frame = text::isDigits(m_nframe) ? FrameRef(Value(m_nframe).toInt()) : FrameRef(m_nframe);
-    if (host && m_todo == "Stop")
-        host->gotoAndStop(frame);
-    else if (host && m_todo == "Play")
-        host->gotoAndPlay(frame);
+    moveTimeline(parent(), m_todo, m_nframe);
 }
 
 void ASoundManager::destroy(const Event*)
@@ -152,29 +146,19 @@ ASoundManager::Section ASoundManager::describeSection(const std::string& id, std
     return {id, m_description, file.empty() ? file : m_path + file};
 }
 
-void ASoundManager::loadSections(const std::vector<Section>& sections, const std::set<std::string>& failed)
+void ASoundManager::loadSections(const std::vector<Section>& sections)
 {
     const auto loader = make<VornLoader>();
+    loader->skipFailedFiles();
     for (const Section& section : sections) {
-        const bool wanted = !section.file.empty() && !failed.contains(section.file);
-        if (wanted && !VornLoader::getContent(section.file, TAG_PATH).isSet())
+        if (!section.file.empty() && !VornLoader::getContent(section.file, TAG_PATH).isSet())
             queueLibrary(*loader, section);
     }
-
-    const auto onComplete = [this, sections] {
-        if (!m_destroyed)
-            onLoadSoundFiles(sections);
+    // A manager that was destroyed meanwhile takes no sounds, but must not leave its caller waiting.
+    const auto onComplete = [self = ref(this), sections] {
+        self->onLoadSoundFiles(self->m_destroyed ? std::vector<Section>() : sections);
     };
-    // A failure stops a loader for good, so the other libraries need a new one.
-    const auto onError = [this, sections, failed](const VornLoaderEvent& event) {
-        displayError(LOG_CODE, event.description + " could not be loaded");
-        auto nowFailed = failed;
-        nowFailed.insert(event.description);
-        if (!m_destroyed)
-            loadSections(sections, nowFailed);
-    };
-    loader->addEventListener(VornLoaderEvent::COMPLETE, {this, onComplete});
-    loader->addEventListener(VornLoaderEvent::ERROR, {this, onError});
+    loader->addEventListener(VornLoaderEvent::COMPLETE, {nullptr, onComplete});
     loader->load();
 }
 

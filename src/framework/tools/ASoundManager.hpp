@@ -4,8 +4,6 @@
 #include "framework/tools/SoundDescription.hpp"
 #include "framework/tools/VornSound.hpp"
 
-#include <set>
-
 namespace glisk {
 
 class ClassScope;
@@ -43,7 +41,8 @@ public:
     void playPattern(const std::vector<std::string>& pattern, bool loop) { nextPattern(pattern, loop); }
 
     /// Loads sections of the description, in the quality "hifi" or "lofi", and registers their sounds.
-    /// COMPLETE may come inside the call, so listen first.
+    /// COMPLETE may come inside the call, so listen first; it also comes when the manager is destroyed
+    /// meanwhile.
     virtual void addSoundFiles(const std::vector<std::string>& ids, std::string_view quality = {}) = 0;
 
     void displayError(std::string_view code, std::string_view description) const;
@@ -82,7 +81,7 @@ protected:
 
     Section describeSection(const std::string& id, std::string_view quality) const;
     /// Loads the libraries that are not there yet, then calls onLoadSoundFiles().
-    void loadSections(const std::vector<Section>& sections, const std::set<std::string>& failed = {});
+    void loadSections(const std::vector<Section>& sections);
     virtual void queueLibrary(VornLoader& loader, const Section& section) = 0;
     virtual void onLoadSoundFiles(const std::vector<Section>& sections) = 0;
     /// An earlier sound of that id plays on.

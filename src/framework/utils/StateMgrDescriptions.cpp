@@ -7,6 +7,7 @@
 #include "runtime/core/Numbers.hpp"
 #include "runtime/core/Text.hpp"
 #include "runtime/library/ClassScope.hpp"
+#include "runtime/text/RichText.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -76,8 +77,7 @@ std::string ignoreElement(std::string_view reason)
 
 std::string escapeAttribute(std::string_view value)
 {
-    return text::replaceAll(text::replaceAll(text::replaceAll(value, "&", "&amp;"), "<", "&lt;"), "\"",
-                            "&quot;");
+    return text::replaceAll(escapeMarkup(value), "\"", "&quot;");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "runtime/io/XmlDocument.hpp"
 
+#include "runtime/Runtime.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Text.hpp"
 
@@ -34,6 +35,16 @@ Ref<XmlDocument> XmlDocument::parse(std::string_view text)
     if (DepthCheck check; !document.traverse(check))
         throw Error("the document is nested more than {} deep", MAX_DEPTH);
     return result;
+}
+
+Ref<XmlDocument> XmlDocument::parseAsset(std::string_view path)
+{
+    const std::string_view bytes = runtime().assets().get(path);
+    try {
+        return parse(bytes);
+    } catch (const Error& error) {
+        throw Error("{}: {}", path, error.what());
+    }
 }
 
 Ref<XmlDocument> XmlDocument::copyOf(pugi::xml_node element)

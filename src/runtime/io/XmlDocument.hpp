@@ -20,6 +20,8 @@ public:
     /// naming the line, when the text is not well-formed, too large or too deep.
     static Ref<XmlDocument> parse(std::string_view text);
 
+    /// The same for an embedded file, which the Error names.
+    static Ref<XmlDocument> parseAsset(std::string_view path);
     /// A document whose root is a copy of the element.
     static Ref<XmlDocument> copyOf(pugi::xml_node element);
 

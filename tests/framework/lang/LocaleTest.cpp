@@ -129,6 +129,17 @@ TEST_F(LocaleTest, AFailedTableIsReportedAndTriedAgain)
     EXPECT_EQ(Locale::loadString("A"), "a");
 }
 
+TEST_F(LocaleTest, ATableThatItsQueueGaveUpOnCountsAsFailed)
+{
+    VornLoader::setCrashOnIOError(false);
+    Locale::addXMLPath("en", "missing.xml");
+    Locale::loadLanguageXML("en", noteResult);
+    step(5);
+    Locale::loadLanguageXML("en");
+    step(5);
+    EXPECT_EQ(results, (std::vector{false, false}));
+}
+
 TEST_F(LocaleTest, EditsEveryListedLanguage)
 {
     list("en", "1", table(unit("A", "a", "html='true'") + unit("B", "b")));

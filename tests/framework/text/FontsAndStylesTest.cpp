@@ -74,7 +74,7 @@ TEST_F(FontsAndStylesTest, PacksFollowTheLanguage)
     FontManager::getInstance()->addPacks({"missing", "menu"});
     step(8);
     EXPECT_EQ(loads, 1);
-    EXPECT_TRUE(log.contains("going on without missing_gen.symbols"));
+    EXPECT_TRUE(log.contains("missing_gen.symbols; going on"));
     EXPECT_TRUE(labelsAreMonospaced());
 
     VornLoader::setContent("it.xml", "<xliff/>");

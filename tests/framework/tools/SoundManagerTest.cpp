@@ -188,7 +188,7 @@ TEST_F(SoundManagerTest, ALibraryThatFailsCostsOnlyItsOwnSounds)
 
     EXPECT_THAT(events, ElementsAre("ON_READY ", "complete bad,good"));
     EXPECT_THAT(manager->getSoundsList(), ElementsAre("_one"));
-    EXPECT_TRUE(log.contains("absent.symbols could not be loaded"));
+    EXPECT_TRUE(log.contains("absent.symbols; going on"));
 }
 
 TEST_F(SoundManagerTest, AReplacedSoundPlaysOnUntilItsGroupStops)

@@ -44,6 +44,7 @@ void Machine::refreshSlots()
     if (m_spun || !m_datas)
         return;
     m_totalGains = 0;
+    m_claims = m_datas->getValidRemoteDatas();
     m_stackLaunch.clear();
     const int days = m_datas->getNbDaysSlot();
     initSlot(*slot0, 0, days > 0, nullptr);
@@ -126,7 +127,7 @@ void Machine::askEnd()
         return;
     m_timeSent = runtime().now();
     VeskaLoader::getInstance().getRemotingGameMgr().call(
-        VeskaGameRemotingMgrMethods::VALID_SLOT_MACHINE, m_datas->getValidRemoteDatas(),
+        VeskaGameRemotingMgrMethods::VALID_SLOT_MACHINE, m_claims,
         guarded(this, &Machine::onValidSlotMachine), guarded(this, [this](const Value&) { onNotCounted(); }));
 }
 

@@ -55,6 +55,8 @@ private:
     std::deque<Ref<SlotMachineModuleSlotUnlock>> m_stackLaunch;
     int m_reelsToStop = 0;
     int m_totalGains = 0;
+    /// What unlocked the slots that are shown. A like that comes during the spin must not be paid for.
+    Value m_claims;
     bool m_spun = false;
     std::int64_t m_timeSent = 0;
     slotLamps::Chase m_arrows;

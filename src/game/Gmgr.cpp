@@ -209,11 +209,12 @@ void Gmgr::affVeskaWin()
     m_over = true;
     removeBtnListeners();
     UtilsMovieClip::recursiveStop(*this);
-    if (VeskaLoader::getInstance().isFBApp())
+    if (VeskaLoader::getInstance().isFBApp()) {
         handOverScore();
-    else // The timer holds the screen, so that the score is saved even if another screen replaces it
-         // meanwhile.
-        Timer::after(END_DELAY_MILLIS, {nullptr, [self = ref(this)] { self->handOverScore(); }});
+        return;
+    }
+    // The timer holds the screen, so that the score is saved even if another screen replaces it meanwhile.
+    Timer::after(END_DELAY_MILLIS, {nullptr, [self = ref(this)] { self->handOverScore(); }});
 }
 
 void Gmgr::handOverScore()

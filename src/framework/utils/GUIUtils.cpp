@@ -42,4 +42,12 @@ void GUIUtils::recursiveDestroy(Sprite& container)
     UtilsMovieClip::free(container);
 }
 
+void GUIUtils::setButtonEnabled(UIButton& button, bool enabled)
+{
+    if (enabled)
+        button.askEnable();
+    else
+        button.askDisable();
+}
+
 } // namespace glisk

@@ -1,6 +1,7 @@
 #include "game/menus/ButtonConnect.hpp"
 
 #include "framework/gui/UIButton.hpp"
+#include "framework/utils/GUIUtils.hpp"
 #include "services/veska/achievements/GameService.hpp"
 
 namespace glisk {
@@ -23,44 +24,34 @@ void ButtonConnect::onClick()
     }
     setState(STATE_LOGGED_IN);
     setEnabled(false);
-    service.addEventListener(GameServiceEvent::LOGGED_IN, {this, &ButtonConnect::onLoggedIn});
-    service.addEventListener(GameServiceEvent::LOGGED_IN_ERROR, {this, &ButtonConnect::onLoginError});
+    m_signInListeners.add(service, GameServiceEvent::LOGGED_IN, {this, &ButtonConnect::onLoggedIn});
+    m_signInListeners.add(service, GameServiceEvent::LOGGED_IN_ERROR, {this, &ButtonConnect::onLoginError});
     service.signIn();
 }
 
 void ButtonConnect::onLoggedIn()
 {
-    stopWaiting();
+    m_signInListeners.clear();
     setEnabled(true);
 }
 
 void ButtonConnect::onLoginError()
 {
-    stopWaiting();
+    m_signInListeners.clear();
     setState(STATE_LOGGED_OUT);
     setEnabled(true);
-}
-
-void ButtonConnect::stopWaiting()
-{
-    GameService& service = GameService::getInstance();
-    service.removeEventListener(GameServiceEvent::LOGGED_IN, {this, &ButtonConnect::onLoggedIn});
-    service.removeEventListener(GameServiceEvent::LOGGED_IN_ERROR, {this, &ButtonConnect::onLoginError});
 }
 
 void ButtonConnect::setEnabled(bool enabled)
 {
     UIStateContener::setEnabled(enabled);
-    const auto button = view<UIButton>();
-    if (button && enabled)
-        button->askEnable();
-    else if (button)
-        button->askDisable();
+    if (const auto button = view<UIButton>())
+        GUIUtils::setButtonEnabled(*button, enabled);
 }
 
 void ButtonConnect::destroy(const Event* event)
 {
-    stopWaiting();
+    m_signInListeners.clear();
     UIStateContener::destroy(event);
 }
 

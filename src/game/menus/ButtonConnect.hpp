@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/event/Subscriptions.hpp"
 #include "framework/gui/UIStateContener.hpp"
 
 namespace glisk {
@@ -22,7 +23,8 @@ protected:
 private:
     void onLoggedIn();
     void onLoginError();
-    void stopWaiting();
+
+    Subscriptions m_signInListeners;
 };
 
 } // namespace glisk

@@ -26,10 +26,10 @@ void Credits::initialize(const Value& datas)
         return;
     for (const char* caption : {"textFB", "logoFB", "textTwitter", "logoTwitter"})
         get<Sprite>(caption)->setPointerInput(false);
-    btnFB->addEventListener(MouseEvent::CLICK, {this, &Credits::onFacebook});
-    btnTwitter->addEventListener(MouseEvent::CLICK, {this, &Credits::onTwitter});
+    m_listeners.add(*btnFB, MouseEvent::CLICK, {this, &Credits::onFacebook});
+    m_listeners.add(*btnTwitter, MouseEvent::CLICK, {this, &Credits::onTwitter});
     if (mcCrenfold)
-        mcCrenfold->addEventListener(MouseEvent::CLICK, {this, &Credits::onPartner});
+        m_listeners.add(*mcCrenfold, MouseEvent::CLICK, {this, &Credits::onPartner});
 }
 
 void Credits::onFacebook()
@@ -53,12 +53,7 @@ void Credits::onPartner()
 void Credits::destroy(const Event* event)
 {
     SimpleBackMenu::destroy(event);
-    if (btnFB)
-        btnFB->removeEventListener(MouseEvent::CLICK, {this, &Credits::onFacebook});
-    if (btnTwitter)
-        btnTwitter->removeEventListener(MouseEvent::CLICK, {this, &Credits::onTwitter});
-    if (mcCrenfold)
-        mcCrenfold->removeEventListener(MouseEvent::CLICK, {this, &Credits::onPartner});
+    m_listeners.clear();
 }
 
 } // namespace glisk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/event/Subscriptions.hpp"
 #include "game/menus/SimpleBackMenu.hpp"
 
 namespace glisk {
@@ -20,6 +21,7 @@ private:
     Child<UIButton> btnFB{this, "btnFB"};
     Child<UIButton> btnTwitter{this, "btnTwitter"};
     OptionalChild<Sprite> mcCrenfold{this, "mcCrenfold"};
+    Subscriptions m_listeners;
 };
 
 } // namespace glisk

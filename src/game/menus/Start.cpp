@@ -42,33 +42,27 @@ void Start::initialize(const Value&)
         get<Sprite>(caption)->setPointerInput(false);
     mcSpeaker->setHitArea(mcSpeaker->get("mcHit"));
     showSoundSwitch();
-    setListening(true);
+    listen();
 }
 
 void Start::destroy(const Event* event)
 {
-    setListening(false);
+    m_listeners.clear();
     UIContener::destroy(event);
 }
 
-void Start::setListening(bool on)
+void Start::listen()
 {
-    const auto listen = [on](const Ref<EventDispatcher>& source, EventType type, const Listener& listener) {
-        if (source && on)
-            source->addEventListener(type, listener);
-        else if (source)
-            source->removeEventListener(type, listener);
-    };
-    listen(btnPlay.get(), MouseEvent::CLICK, {this, &Start::onPlay});
-    listen(btnHelp.get(), MouseEvent::CLICK, {this, &Start::onHelp});
-    listen(btnHigh.get(), MouseEvent::CLICK, {this, &Start::onHigh});
-    listen(btnMedals.get(), MouseEvent::CLICK, {this, &Start::onMedals});
-    listen(btnCredits.get(), MouseEvent::CLICK, {this, &Start::onCredits});
-    listen(mcSpeaker.get(), MouseEvent::CLICK, {this, &Start::onSpeaker});
+    m_listeners.add(*btnPlay, MouseEvent::CLICK, {this, &Start::onPlay});
+    m_listeners.add(*btnHelp, MouseEvent::CLICK, {this, &Start::onHelp});
+    m_listeners.add(*btnHigh, MouseEvent::CLICK, {this, &Start::onHigh});
+    m_listeners.add(*btnMedals, MouseEvent::CLICK, {this, &Start::onMedals});
+    m_listeners.add(*btnCredits, MouseEvent::CLICK, {this, &Start::onCredits});
+    m_listeners.add(*mcSpeaker, MouseEvent::CLICK, {this, &Start::onSpeaker});
     for (const StoreLogo& logo : STORE_LOGOS)
-        listen(find(logo.name), MouseEvent::CLICK, {this, &Start::onStoreLogo});
-    listen(ref(&veska()), VeskaLoaderEvent::HAS_ENOUGH_ENERGY, {this, &Start::onEnoughEnergy});
-    listen(ref(&veska()), VeskaLoaderEvent::SOUND_GAME_CHANGE, {this, &Start::showSoundSwitch});
+        m_listeners.add(*get(logo.name), MouseEvent::CLICK, {this, &Start::onStoreLogo});
+    m_listeners.add(veska(), VeskaLoaderEvent::HAS_ENOUGH_ENERGY, {this, &Start::onEnoughEnergy});
+    m_listeners.add(veska(), VeskaLoaderEvent::SOUND_GAME_CHANGE, {this, &Start::showSoundSwitch});
 }
 
 void Start::onPlay()

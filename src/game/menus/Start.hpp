@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/event/Subscriptions.hpp"
 #include "framework/gui/UIButton.hpp"
 
 namespace glisk {
@@ -14,7 +15,7 @@ public:
     void destroy(const Event* event = nullptr) override;
 
 private:
-    void setListening(bool on);
+    void listen();
     void onPlay();
     void onEnoughEnergy();
     void onHelp();
@@ -31,6 +32,7 @@ private:
     Child<UIButton> btnMedals{this, "btnMedals"};
     Child<UIButton> btnCredits{this, "btnCredits"};
     Child<UIStateContener> mcSpeaker{this, "mcSpeaker"};
+    Subscriptions m_listeners;
 };
 
 } // namespace glisk

@@ -85,27 +85,17 @@ void VeskaConnectFlow::login(bool userAction)
 
 void VeskaConnectFlow::onLoggedOut()
 {
-    listenToLogin(true);
+    m_loginListeners.add(GUIDispatcher::getInstance(), FacebookMgrEvent::ERROR,
+                         {this, &VeskaConnectFlow::fail});
+    m_loginListeners.add(facebook(), FacebookMgrEvent::CONNECTION_ERROR, {this, &VeskaConnectFlow::fail});
+    m_loginListeners.add(facebook(), FacebookMgrEvent::CANCEL_LOGIN, {this, &VeskaConnectFlow::cancel});
+    m_loginListeners.add(facebook(), FacebookMgrEvent::READY, {this, &VeskaConnectFlow::onLoginReady});
     facebook().login();
-}
-
-void VeskaConnectFlow::listenToLogin(bool listen)
-{
-    const auto follow = [listen](EventDispatcher& source, EventType type, const Listener& listener) {
-        if (listen)
-            source.addEventListener(type, listener);
-        else
-            source.removeEventListener(type, listener);
-    };
-    follow(GUIDispatcher::getInstance(), FacebookMgrEvent::ERROR, {this, &VeskaConnectFlow::fail});
-    follow(facebook(), FacebookMgrEvent::CONNECTION_ERROR, {this, &VeskaConnectFlow::fail});
-    follow(facebook(), FacebookMgrEvent::CANCEL_LOGIN, {this, &VeskaConnectFlow::cancel});
-    follow(facebook(), FacebookMgrEvent::READY, {this, &VeskaConnectFlow::onLoginReady});
 }
 
 void VeskaConnectFlow::onLoginReady()
 {
-    listenToLogin(false);
+    m_loginListeners.clear();
     m_profileIsStale = true;
     updateSavedDatas();
     Config::set("FBAccessToken", facebook().getAccesToken());
@@ -186,7 +176,7 @@ void VeskaConnectFlow::complete()
 
 void VeskaConnectFlow::fail(const FacebookMgrEvent* event)
 {
-    listenToLogin(false);
+    m_loginListeners.clear();
     const FacebookAnswer* answer = event ? event->failure() : nullptr;
     if (answer && answer->kind == FacebookAnswer::Kind::LoginCancelled) {
         cancel();
@@ -205,7 +195,7 @@ void VeskaConnectFlow::fail(const FacebookMgrEvent* event)
 void VeskaConnectFlow::cancel()
 {
     const Callback cancelled = m_cancel;
-    listenToLogin(false);
+    m_loginListeners.clear();
     forgetConnect();
     veska().dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::FB_CONNECT_CANCELED));
     if (cancelled)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/event/Subscriptions.hpp"
 #include "runtime/core/Value.hpp"
 
 namespace glisk {
 
 class FacebookMgrEvent;
-class VeskaLoader;
 class VeskaMessageFBMobile;
 
 /// Connects the player: asks, logs in to the social network, reads their likes and announces them to the game
@@ -36,7 +36,6 @@ public:
 private:
     void onLoggedOut();
     void onLoginReady();
-    void listenToLogin(bool listen);
     bool makeProfile(const Value& answer);
     void complete();
     void forgetConnect();
@@ -44,6 +43,7 @@ private:
     Callback m_success;
     Callback m_cancel;
     Weak<VeskaMessageFBMobile> m_popUp;
+    Subscriptions m_loginListeners;
     bool m_profileIsStale = false;
 };
 

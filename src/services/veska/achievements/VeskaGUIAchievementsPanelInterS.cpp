@@ -1,6 +1,7 @@
 #include "services/veska/achievements/VeskaGUIAchievementsPanelInterS.hpp"
 
 #include "framework/text/ExtendedTextField.hpp"
+#include "framework/utils/GUIUtils.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/library/ClassScope.hpp"
 #include "services/veska/achievements/VeskaGUIAchievementPanelInfos.hpp"
@@ -12,14 +13,6 @@ constexpr std::string_view WON_CARD =
     "net.tarvik.veska.achievements.VeskaGUIAchievementWonPanelInfosInstance";
 constexpr std::string_view LOCKED_CARD =
     "net.tarvik.veska.achievements.VeskaGUIAchievementLockedPanelInfosInstance";
-
-void enable(UIButton& button, bool enabled)
-{
-    if (enabled)
-        button.askEnable();
-    else
-        button.askDisable();
-}
 
 } // namespace
 
@@ -63,8 +56,8 @@ void VeskaGUIAchievementsPanelInterS::showPage(std::size_t page)
     }
 
     const std::size_t pages = (m_list.size() + CARDS_PER_PAGE - 1) / CARDS_PER_PAGE;
-    enable(*next_mc, page + 1 < pages);
-    enable(*prev_mc, page > 0);
+    GUIUtils::setButtonEnabled(*next_mc, page + 1 < pages);
+    GUIUtils::setButtonEnabled(*prev_mc, page > 0);
     ExtendedTextField::setTextToSprite(*txtPage,
                                        pages ? std::to_string(page + 1) + " / " + std::to_string(pages) : "");
 }

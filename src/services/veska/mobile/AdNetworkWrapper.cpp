@@ -7,18 +7,10 @@ namespace glisk {
 void AdNetworkWrapper::translate(const AdNetwork& network, std::initializer_list<Translation> translations)
 {
     stopTranslating();
-    m_outcomes = ref(&network.outcomes());
     for (const Translation& translation : translations) {
-        const Listener relay{this, [this, type = translation.event] { dispatchEvent(AdEvent(type)); }};
-        m_outcomes->addEventListener(translation.outcome, relay);
-        m_listeners.emplace_back(translation.outcome, relay);
+        m_relays.add(network.outcomes(), translation.outcome,
+                     {this, [this, type = translation.event] { dispatchEvent(AdEvent(type)); }});
     }
-}
-
-void AdNetworkWrapper::stopTranslating()
-{
-    for (const auto& [outcome, relay] : std::exchange(m_listeners, {}))
-        m_outcomes->removeEventListener(outcome, relay);
 }
 
 } // namespace glisk

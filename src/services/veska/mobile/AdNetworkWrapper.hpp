@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/events/EventDispatcher.hpp"
+#include "framework/event/Subscriptions.hpp"
 #include "services/veska/mobile/VeskaAdMobileMgrEvent.hpp"
 
 namespace glisk {
@@ -21,11 +21,10 @@ protected:
 
     /// In place of any earlier translations.
     void translate(const AdNetwork& network, std::initializer_list<Translation> translations);
-    void stopTranslating();
+    void stopTranslating() { m_relays.clear(); }
 
 private:
-    Ref<EventDispatcher> m_outcomes;
-    std::vector<std::pair<EventType, Listener>> m_listeners;
+    Subscriptions m_relays;
 };
 
 } // namespace glisk

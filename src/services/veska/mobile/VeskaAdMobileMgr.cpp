@@ -10,18 +10,18 @@ namespace glisk {
 void VeskaAdMobileMgr::initialize(VeskaAdMobileInterS& view)
 {
     VeskaLoader& veska = VeskaLoader::getInstance();
-    veska.addEventListener(VeskaLoaderEvent::APP_DEACTIVATE, {this, &VeskaAdMobileMgr::onDeactivate});
-    veska.addEventListener(VeskaLoaderEvent::APP_REACTIVATE, {this, &VeskaAdMobileMgr::onReactivate});
+    m_lifecycleListeners.add(veska, VeskaLoaderEvent::APP_DEACTIVATE,
+                             {this, &VeskaAdMobileMgr::onDeactivate});
+    m_lifecycleListeners.add(veska, VeskaLoaderEvent::APP_REACTIVATE,
+                             {this, &VeskaAdMobileMgr::onReactivate});
     setTarget(ref(&view));
     startTimeOut();
 }
 
 void VeskaAdMobileMgr::destroy()
 {
-    VeskaLoader& veska = VeskaLoader::getInstance();
-    veska.removeEventListener(VeskaLoaderEvent::APP_DEACTIVATE, {this, &VeskaAdMobileMgr::onDeactivate});
-    veska.removeEventListener(VeskaLoaderEvent::APP_REACTIVATE, {this, &VeskaAdMobileMgr::onReactivate});
-    stopListening();
+    m_lifecycleListeners.clear();
+    networkListeners.clear();
     clearTimeOut();
     setTarget(nullptr);
     retainForFrame(ref(this));
@@ -100,20 +100,6 @@ void VeskaAdMobileMgr::closeView(const Event* event)
 {
     if (const auto view = target())
         view->close(event);
-}
-
-void VeskaAdMobileMgr::listen(EventDispatcher& source, EventType type, const Listener& listener)
-{
-    source.addEventListener(type, listener);
-    m_subscriptions.push_back({ref(&source), type, listener});
-}
-
-void VeskaAdMobileMgr::stopListening()
-{
-    for (const Subscription& subscription : std::exchange(m_subscriptions, {})) {
-        if (const auto source = subscription.source.lock())
-            source->removeEventListener(subscription.type, subscription.listener);
-    }
 }
 
 } // namespace glisk

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/events/EventDispatcher.hpp"
+#include "framework/event/Subscriptions.hpp"
 
 namespace glisk {
 
@@ -51,23 +51,15 @@ protected:
     void track(std::string_view action) const;
     void showTargetMode();
     void closeView(const Event* event = nullptr);
-    /// Until stopListening() or destroy().
-    void listen(EventDispatcher& source, EventType type, const Listener& listener);
-    void stopListening();
 
     TargetMode targetMode = TargetMode::Display;
+    /// What a driver hears of its network; destroy() ends it.
+    Subscriptions networkListeners;
 
 private:
-    struct Subscription
-    {
-        Weak<EventDispatcher> source;
-        EventType type;
-        Listener listener;
-    };
-
     Weak<VeskaAdMobileInterS> m_target;
     Ref<Timer> m_timeOut;
-    std::vector<Subscription> m_subscriptions;
+    Subscriptions m_lifecycleListeners;
 };
 
 } // namespace glisk

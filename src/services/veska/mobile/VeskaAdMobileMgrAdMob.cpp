@@ -20,8 +20,10 @@ void VeskaAdMobileMgrAdMob::initialize(VeskaAdMobileInterS& view)
     m_wrapper = AdMobMgr::create();
     if (!m_wrapper)
         return;
-    listen(*m_wrapper, VeskaAdMobileMgrEvent::AD_RECEIVED, {this, &VeskaAdMobileMgrAdMob::onAdReadyComplete});
-    listen(*m_wrapper, VeskaAdMobileMgrEvent::RECEIVE_FAILED, {this, &VeskaAdMobileMgrAdMob::onError});
+    networkListeners.add(*m_wrapper, VeskaAdMobileMgrEvent::AD_RECEIVED,
+                         {this, &VeskaAdMobileMgrAdMob::onAdReadyComplete});
+    networkListeners.add(*m_wrapper, VeskaAdMobileMgrEvent::RECEIVE_FAILED,
+                         {this, &VeskaAdMobileMgrAdMob::onError});
     m_wrapper->showAdd(AdMobMgr::TYPE_IAB_MRECT);
 }
 
@@ -29,10 +31,12 @@ void VeskaAdMobileMgrAdMob::onAdReadyComplete(const Event* event)
 {
     targetMode = m_wrapper->isInterstitial() ? TargetMode::Invisible : TargetMode::Display;
     VeskaAdMobileMgr::onAdReadyComplete(event);
-    stopListening();
-    listen(*m_wrapper, VeskaAdMobileMgrEvent::CLICK_AD, {this, &VeskaAdMobileMgrAdMob::onClickOnAd});
-    listen(*m_wrapper, VeskaAdMobileMgrEvent::CLOSE_AD, {this, &VeskaAdMobileMgrAdMob::onClickExit});
-    listen(runtime().stage(), MouseEvent::CLICK, {this, &VeskaAdMobileMgrAdMob::onClickExit});
+    networkListeners.clear();
+    networkListeners.add(*m_wrapper, VeskaAdMobileMgrEvent::CLICK_AD,
+                         {this, &VeskaAdMobileMgrAdMob::onClickOnAd});
+    networkListeners.add(*m_wrapper, VeskaAdMobileMgrEvent::CLOSE_AD,
+                         {this, &VeskaAdMobileMgrAdMob::onClickExit});
+    networkListeners.add(runtime().stage(), MouseEvent::CLICK, {this, &VeskaAdMobileMgrAdMob::onClickExit});
 }
 
 void VeskaAdMobileMgrAdMob::onClickExit(const Event* event)

@@ -20,7 +20,7 @@ void VeskaAdMobileMgrChartboost::initialize(VeskaAdMobileInterS& view)
     // A failure counts as a close.
     using AdEvent = VeskaAdMobileMgrEvent;
     for (const EventType end : {AdEvent::CLOSE_AD, AdEvent::CLICK_AD, AdEvent::RECEIVE_FAILED})
-        listen(wrapper, end, {this, &VeskaAdMobileMgrChartboost::onClickExit});
+        networkListeners.add(wrapper, end, {this, &VeskaAdMobileMgrChartboost::onClickExit});
     wrapper.showAd();
     targetMode = TargetMode::Invisible;
     onAdReadyComplete();

@@ -17,10 +17,14 @@ void VeskaAdMobileMgrIAd::initialize(VeskaAdMobileInterS& view)
     m_wrapper = IAdMgr::create();
     if (!m_wrapper)
         return;
-    listen(*m_wrapper, VeskaAdMobileMgrEvent::CLICK_AD, {this, &VeskaAdMobileMgrIAd::onClickOnAd});
-    listen(*m_wrapper, VeskaAdMobileMgrEvent::CLOSE_AD, {this, &VeskaAdMobileMgrIAd::onClickExit});
-    listen(*m_wrapper, VeskaAdMobileMgrEvent::RECEIVE_FAILED, {this, &VeskaAdMobileMgrIAd::onError});
-    listen(*m_wrapper, VeskaAdMobileMgrEvent::AD_RECEIVED, {this, &VeskaAdMobileMgrIAd::onAdReadyComplete});
+    networkListeners.add(*m_wrapper, VeskaAdMobileMgrEvent::CLICK_AD,
+                         {this, &VeskaAdMobileMgrIAd::onClickOnAd});
+    networkListeners.add(*m_wrapper, VeskaAdMobileMgrEvent::CLOSE_AD,
+                         {this, &VeskaAdMobileMgrIAd::onClickExit});
+    networkListeners.add(*m_wrapper, VeskaAdMobileMgrEvent::RECEIVE_FAILED,
+                         {this, &VeskaAdMobileMgrIAd::onError});
+    networkListeners.add(*m_wrapper, VeskaAdMobileMgrEvent::AD_RECEIVED,
+                         {this, &VeskaAdMobileMgrIAd::onAdReadyComplete});
     targetMode = m_wrapper->isInterstitialAvailable() ? TargetMode::Invisible : TargetMode::Display;
     m_wrapper->showAd();
 }

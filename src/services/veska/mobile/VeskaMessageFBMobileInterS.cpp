@@ -23,7 +23,7 @@ void Prompt::initialize(VeskaMessageFBMobileData datas)
 void Prompt::initializeStateConnection(const Event* event)
 {
     if (event)
-        stopFollowingConnect();
+        m_connectListeners.clear();
     ExtendedTextField::setTextToSprite(*showMessageLook(STATE_CONNECTION), m_datas.message);
     content->view()->get("btnConnect")->addEventListener(MouseEvent::CLICK, {this, &Prompt::onConnectClick});
 }
@@ -31,9 +31,9 @@ void Prompt::initializeStateConnection(const Event* event)
 void Prompt::connect(bool userAction)
 {
     VeskaLoader& veska = VeskaLoader::getInstance();
-    veska.addEventListener(VeskaLoaderEvent::FB_CONNECT_COMPLETE, {this, &Prompt::close});
-    veska.addEventListener(VeskaLoaderEvent::FB_CONNECT_CANCELED, {this, &Prompt::close});
-    veska.addEventListener(VeskaLoaderEvent::FB_CONNECT_FAILED, {this, &Prompt::onConnectFailed});
+    m_connectListeners.add(veska, VeskaLoaderEvent::FB_CONNECT_COMPLETE, {this, &Prompt::close});
+    m_connectListeners.add(veska, VeskaLoaderEvent::FB_CONNECT_CANCELED, {this, &Prompt::close});
+    m_connectListeners.add(veska, VeskaLoaderEvent::FB_CONNECT_FAILED, {this, &Prompt::onConnectFailed});
     content->setState(STATE_PROCESSING);
     veska.loginFBConnect(userAction);
 }
@@ -41,7 +41,7 @@ void Prompt::connect(bool userAction)
 // The message may be the network's own.
 void Prompt::onConnectFailed(const VeskaLoaderEvent& event)
 {
-    stopFollowingConnect();
+    m_connectListeners.clear();
     ExtendedTextField::setLiteralTextToSprite(*showMessageLook(STATE_ERROR), event.datas().toString());
 }
 
@@ -58,17 +58,9 @@ void Prompt::giveUp()
     VeskaLoader::getInstance().cancelFBConnect();
 }
 
-void Prompt::stopFollowingConnect()
-{
-    VeskaLoader& veska = VeskaLoader::getInstance();
-    veska.removeEventListener(VeskaLoaderEvent::FB_CONNECT_COMPLETE, {this, &Prompt::close});
-    veska.removeEventListener(VeskaLoaderEvent::FB_CONNECT_CANCELED, {this, &Prompt::close});
-    veska.removeEventListener(VeskaLoaderEvent::FB_CONNECT_FAILED, {this, &Prompt::onConnectFailed});
-}
-
 void Prompt::destroy()
 {
-    stopFollowingConnect();
+    m_connectListeners.clear();
     PopUpContentInterS::destroy();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/event/Subscriptions.hpp"
 #include "framework/gui/PopUpContentInterS.hpp"
 #include "services/veska/mobile/VeskaMessageFBMobileData.hpp"
 
@@ -28,11 +29,11 @@ private:
     void connect(bool userAction);
     void onConnectFailed(const VeskaLoaderEvent& event);
     void giveUp();
-    void stopFollowingConnect();
     /// Shows a look that has a message and a close button, and gives the message's holder.
     Ref<Sprite> showMessageLook(std::string_view state);
 
     VeskaMessageFBMobileData m_datas;
+    Subscriptions m_connectListeners;
 };
 
 } // namespace glisk

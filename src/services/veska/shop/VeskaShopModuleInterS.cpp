@@ -2,6 +2,7 @@
 
 #include "framework/loader/LoadingMgr.hpp"
 #include "framework/text/ExtendedTextField.hpp"
+#include "framework/utils/GUIUtils.hpp"
 #include "runtime/outside/HostPage.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaShopMgr.hpp"
@@ -12,18 +13,6 @@
 #include <fmt/core.h>
 
 namespace glisk {
-
-namespace {
-
-void enable(UIButton& button, bool enabled)
-{
-    if (enabled)
-        button.askEnable();
-    else
-        button.askDisable();
-}
-
-} // namespace
 
 void VeskaShopModuleInterS::initialize(VeskaShopModuleDatas datas)
 {
@@ -119,8 +108,8 @@ void VeskaShopModuleInterS::refreshPage()
             label->initialize(VeskaShopModuleItemLabelDatas{m_articles[index], LoadingMgr::getInstance()});
     }
     mcEmpty->setVisible(m_articles.empty());
-    enable(*btnNext, m_datas.page + 1 < pageCount());
-    enable(*btnPrev, m_datas.page > 0);
+    GUIUtils::setButtonEnabled(*btnNext, m_datas.page + 1 < pageCount());
+    GUIUtils::setButtonEnabled(*btnPrev, m_datas.page > 0);
     ExtendedTextField::setTextToSprite(*txtPages, fmt::format("{}/{}", m_datas.page + 1, pageCount()));
 }
 

@@ -186,5 +186,22 @@ TEST_F(AdvertisementTest, IAdShowsAnInterstitialOrABannerWithTheExitButton)
     EXPECT_EQ(story().back(), "close IAD");
 }
 
+TEST_F(AdvertisementTest, AClickOnTheAdvertisementEndsIt)
+{
+    startAtMenu();
+    const std::pair<AdNetwork*, EventType> clicks[] = {
+        {runtime().outside().find<Chartboost>(), Chartboost::CLICKED},
+        {runtime().outside().find<AdMob>(), AdMob::LEAVE_APPLICATION}};
+    for (const auto& [network, outcome] : clicks) {
+        displayAd();
+        waitFor("adClose");
+        network->outcomes().dispatchEvent(Event(outcome));
+        EXPECT_THAT(story(), Contains(testing::StartsWith("close ")).Times(1));
+        if (shown("adClose"))
+            click("adClose");
+        expectEnd();
+    }
+}
+
 } // namespace
 } // namespace glisk

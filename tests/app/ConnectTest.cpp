@@ -1,6 +1,9 @@
 #include "app/RoadTest.hpp"
+#include "framework/gui/PopUpContentNx.hpp"
+#include "framework/system/Config.hpp"
 #include "runtime/core/Text.hpp"
 #include "runtime/io/Storage.hpp"
+#include "runtime/library/ClassScope.hpp"
 #include "services/veska/VeskaPostRun.hpp"
 #include "services/viral/FacebookMgrVeska.hpp"
 
@@ -155,6 +158,52 @@ TEST_F(ConnectTest, TheCompleteVersionPromptOpensItsPageOnceAndCloses)
     click("fb_btn");
     waitUntilGone("VeskaCustomScreenDefaultInstance");
     EXPECT_EQ(count(takeCalls(), "links.open"), 1);
+
+    // Its twin counts as an advertisement.
+    VeskaLoader::getInstance().addVeskaModule(
+        runtime().classes().create<PopUpContentNx>("net.tarvik.veska.VeskaDefaultScreenDefaultInstance"));
+    close("VeskaDefaultScreenDefaultInstance");
+    EXPECT_THAT(takeCalls(), testing::Contains(HasSubstr(R"("ads","display","complete version")")).Times(1));
+}
+
+TEST_F(ConnectTest, OnlyASlowSaveShowsAWait)
+{
+    startAs("Ada");
+    endRunWith(100);
+    click("btnConnect");
+    EXPECT_FALSE(app->stepUntil([] { return shown("SavingScore") != nullptr; }, 75));
+    ASSERT_TRUE(pressOnToMenu());
+
+    tell("server", "SetScore", Conduct::Silent);
+    endRunWith(200);
+    waitFor("SavingScore", 25);
+    EXPECT_EQ(textOf("SavingScore"), "Saving your score…");
+    waitFor(MEDALS, TIME_OUT);
+    EXPECT_FALSE(shown("SavingScore"));
+}
+
+TEST_F(ConnectTest, ThePortalEditionGoesStraightToTheMedals)
+{
+    startAs("Ada");
+    Config::set("AndroidQor", true);
+    endRunWith(100);
+    waitFor(MEDALS, 5);
+    EXPECT_EQ(count(takeCalls(), "server.SetScore"), 0);
+}
+
+TEST_F(ConnectTest, AReturnFromTheFanPageRefreshesTheLoginOnce)
+{
+    startAs("Ada");
+    endRunWith(100);
+    ASSERT_TRUE(pressOnToMenu());
+    int logins = 0;
+    FacebookMgrVeska::getInstance().addEventListener(FacebookMgrEvent::READY, {nullptr, [&] { ++logins; }});
+    click("btnCredits");
+    click("btnFB");
+    click("btnFB");
+    for (const bool active : {false, true, false, true})
+        runtime().setActive(active);
+    EXPECT_EQ(logins, 1);
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "app/RoadTest.hpp"
 #include "drive/RunPlayer.hpp"
+#include "framework/gui/GUIDispatcher.hpp"
+#include "framework/gui/UIButton.hpp"
 #include "runtime/core/Text.hpp"
 #include "runtime/display/Bitmap.hpp"
+#include "runtime/display/MovieClip.hpp"
+#include "services/veska/events/VeskaScoresEvent.hpp"
 #include "services/veska/pelmo/HighScorePlayerLine.hpp"
 
 #include <gmock/gmock.h>
@@ -157,6 +161,40 @@ TEST_F(FriendsBoardTest, ClosingItWhileItWaitsFreesTheServerForTheNextCall)
     waitFor("fb_mc", 25);
     waitForBoard();
     EXPECT_EQ(lines()[0], "1 Ada 200pts");
+}
+
+TEST_F(FriendsBoardTest, APageThatFailsKeepsTheSpinnerTurningAndSoonSaysSo)
+{
+    post("Ada", 100);
+    tell("server", "GetScores", Conduct::Fail);
+    click("all_mc");
+    const auto spinner = as<MovieClip>(as<Sprite>(shown("load_mc"))->children().back());
+    const int frame = spinner->currentFrame();
+    step(5);
+    EXPECT_NE(spinner->currentFrame(), frame);
+    EXPECT_EQ(textOf("load_mc"), "");
+    waitFor("mcLate");
+    step(25);
+    EXPECT_THAT(textOf("load_mc"), testing::HasSubstr("try again later"));
+    EXPECT_THAT(usableControls(), ElementsAre("exit_btn"));
+
+    tell("server", "GetScores", Conduct::Answer);
+    GUIDispatcher::getInstance().dispatchEvent(VeskaScoresEvent(VeskaScoresEvent::INIT_FINISH));
+    EXPECT_FALSE(shown("mcLate"));
+    waitForBoard();
+    EXPECT_EQ(lines()[0], "1 Ada 100pts");
+}
+
+TEST_F(FriendsBoardTest, ALineCanOfferAChallenge)
+{
+    post("Ada", 100);
+    line(1)->setState(HighScorePlayerLine::STATE_DEFI);
+    line(1)->fillInvitPlayer("7", "Bob");
+    EXPECT_THAT(lines()[1], testing::StartsWith("Bob"));
+
+    const auto button = as<UIButton>(shown("all_mc"));
+    line(1)->disableDefi(*button);
+    EXPECT_FALSE(isReachable(*button));
 }
 
 } // namespace

@@ -1,14 +1,17 @@
 #include "app/AppTest.hpp"
 #include "framework/system/Config.hpp"
 #include "framework/tools/SoundManager.hpp"
+#include "framework/tools/VornSound.hpp"
 #include "game/main/MainGlisk.hpp"
 #include "game/menus/ButtonConnect.hpp"
 #include "game/menus/HelpHelmetPopUp.hpp"
+#include "game/menus/SimpleButtonSound.hpp"
 #include "local/StandIn.hpp"
 #include "runtime/library/ClassScope.hpp"
 #include "runtime/outside/Links.hpp"
 #include "runtime/outside/OutsideServices.hpp"
 #include "services/veska/VeskaLoader.hpp"
+#include "services/veska/logo/RepereShareBtn.hpp"
 
 #include <gmock/gmock.h>
 
@@ -213,6 +216,27 @@ TEST_F(MenusTest, EitherButtonClosesTheHelmetsHelp)
         click(button);
         waitUntilGone("_HelpHelmetPopUp");
     }
+}
+
+TEST_F(MenusTest, ControlsThatNoScreenPlacesWorkOnceTheyAre)
+{
+    openMenu();
+    const auto logo = runtime().classes().create<Sprite>("net.tarvik.veska.logo.VeskaTarvikLogoInstance");
+    logo->setPosition({640, 400});
+    runtime().stage().addChild(logo);
+    click("VeskaTarvikLogoInstance");
+    logo->removeFromParent();
+    logo->dispatchEvent(MouseEvent(MouseEvent::CLICK));
+    EXPECT_THAT(takeLinks(), ElementsAre(Config::get("tarvikUrl").toString()));
+
+    const auto ticking = make<SimpleButtonSound>();
+    runtime().stage().addChild(ticking);
+    ticking->dispatchEvent(MouseEvent(MouseEvent::MOUSE_OVER));
+    EXPECT_TRUE(SoundManager::getInstance()->getSound("_btn1")->isPlaying());
+
+    EXPECT_EQ(make<RepereShareBtn>()->numChildren(), 0);
+    Config::set("AppMobile", false);
+    EXPECT_EQ(make<RepereShareBtn>()->numChildren(), 1);
 }
 
 } // namespace

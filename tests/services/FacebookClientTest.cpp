@@ -4,6 +4,7 @@
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/io/Transfers.hpp"
 #include "runtime/outside/OutsideServices.hpp"
+#include "services/viral/FacebookGraphProfileApi.hpp"
 #include "services/viral/FacebookMgrVeska.hpp"
 #include "services/viral/FacebookStream.hpp"
 #include "support/RuntimeTest.hpp"
@@ -281,6 +282,52 @@ TEST_F(FacebookClientTest, DialogsListTheirRecipientsAndARefusedPermissionIsAnno
     client().requestNewFacebookPublishPermissions("publish_actions", keepResult());
     answer({Kind::PublishPermissionFailed, {}, "denied"});
     EXPECT_THAT(events, ElementsAre(FacebookMgrEvent::DIALOG_CLOSE));
+}
+
+TEST_F(FacebookClientTest, AnOldIosFailsWithoutAskingTheBridge)
+{
+    settings.device = DeviceFacts::of(DeviceKind::Ios);
+    settings.device.os = "iPhone OS 5.1";
+    restart();
+    client().login();
+    EXPECT_THAT(takeEvents(), ElementsAre(FacebookMgrEvent::CONNECTION_ERROR));
+    EXPECT_THAT(bridge->requests, IsEmpty());
+}
+
+TEST_F(FacebookClientTest, AFeedPostReportsWhetherItWasTaken)
+{
+    GUIDispatcher::getInstance().addEventListener(
+        FacebookMgrEvent::COMPLETE, {nullptr, [this](const FacebookMgrEvent& event) {
+                                         results.push_back(std::get<Value>(event.datas)["success"]);
+                                     }});
+    const auto post = make<FacebookStream>(FacebookStream::Content{});
+    client().askPublishStream(*post);
+    respond(Value::map({{"id", "1_2"}}));
+    client().askPublishStreamToFriendByID(*post, "7");
+    answer({Kind::RequestFailed, {}, "denied"});
+    EXPECT_THAT(bridge->requests, ElementsAre("POST /me/feed", "POST /7/feed"));
+    EXPECT_EQ(Value(results), Value::list({true, false}));
+}
+
+TEST_F(FacebookClientTest, APageAndAnApplicationLoadTheirOwnFieldsAndPicture)
+{
+    const std::string picture = "https://a.example/logo.png";
+    VornLoader::setContent(picture, Value::object(make<Bitmap>()));
+    std::vector<std::string> ready;
+    client().addEventListener(FacebookMgrEvent::ON_READY_PICTURE,
+                              {nullptr, [&](const FacebookMgrEvent& event) {
+                                   ready.push_back(event.profileApi()->getNameApi() + " " +
+                                                   event.profileApi()->getImage());
+                               }});
+
+    client().getPicturesApi("5", true);
+    respond(Value::list({Value::map({{"name", "Page"}, {"pic_square", picture}})}));
+    client().getPicturesApi("6", false);
+    respond(
+        Value::list({Value::map({{"display_name", "Game"}, {"logo_url", "https://a.example/none.php"}})}));
+    EXPECT_THAT(ready, ElementsAre("Page " + picture, "Game "));
+    EXPECT_THAT(bridge->requests, ElementsAre(HasSubstr("FROM page WHERE page_id = 5"),
+                                              HasSubstr("FROM application WHERE app_id = 6")));
 }
 
 } // namespace

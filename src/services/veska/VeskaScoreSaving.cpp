@@ -1,11 +1,16 @@
 #include "services/veska/VeskaScoreSaving.hpp"
 
 #include "framework/gui/GUIDispatcher.hpp"
+#include "framework/gui/PopUpMgrNx.hpp"
 #include "framework/lang/ExtendedLocale.hpp"
 #include "framework/system/Config.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/library/ClassScope.hpp"
+#include "runtime/time/Timer.hpp"
 #include "services/veska/VeskaConnectFlow.hpp"
 #include "services/veska/VeskaGameRemotingMgr.hpp"
 #include "services/veska/VeskaGameRemotingMgrMethods.hpp"
+#include "services/veska/VeskaLayers.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaMobileSavedDatas.hpp"
 #include "services/veska/VeskaProfile.hpp"
@@ -20,21 +25,12 @@ namespace glisk {
 namespace {
 
 constexpr std::int64_t SECONDS_A_DAY = 86'400;
+/// A save that is over by then shows nothing, so that nothing flashes.
+constexpr double WAIT_DELAY_MILLIS = 600;
 
 VeskaLoader& veska()
 {
     return VeskaLoader::getInstance();
-}
-
-void endSaved()
-{
-    veska().trackEvent("veska", "score", "save");
-    GUIDispatcher::getInstance().dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::HIGH_SCORE));
-}
-
-void endUnsaved()
-{
-    GUIDispatcher::getInstance().dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::ACHIEVEMENT_PANEL));
 }
 
 void announcePermissionSettled()
@@ -48,22 +44,27 @@ void VeskaScoreSaving::saveScore(Ref<AScore> score)
 {
     m_scoreToSave = std::move(score);
     if (Config::get("AndroidQor").toBool()) {
-        endUnsaved();
+        finish(false);
         return;
     }
     GameService::getInstance().submitScore(m_scoreToSave->score());
-    veska().connectFlow().ensureConnection(guarded(this, &VeskaScoreSaving::onConnected), endUnsaved,
+    veska().connectFlow().ensureConnection(guarded(this, &VeskaScoreSaving::onConnected),
+                                           guarded(this, [this] { finish(false); }),
                                            ExtendedLocale::loadString("IDS_FB_CONNECT_SAVE_SCORE").text);
 }
 
-// An earlier connect may have logged in without reaching the game server.
 void VeskaScoreSaving::onConnected()
 {
+    hideWait();
+    m_waitDelay = Timer::after(WAIT_DELAY_MILLIS, {this, &VeskaScoreSaving::showWait});
+
+    // An earlier connect may have logged in without reaching the game server.
     VeskaConnectFlow& connect = veska().connectFlow();
     if (connect.hasProfile())
         askPublishPermission();
     else
-        connect.announcePlayer(guarded(this, &VeskaScoreSaving::askPublishPermission), endUnsaved);
+        connect.announcePlayer(guarded(this, &VeskaScoreSaving::askPublishPermission),
+                               guarded(this, [this] { finish(false); }));
 }
 
 void VeskaScoreSaving::askPublishPermission()
@@ -98,9 +99,33 @@ void VeskaScoreSaving::sendScore()
     const Value request = Value::map({{"score", m_scoreToSave->score()},
                                       {"stats", veska().metasMgr->getAndFlushMapWinAndUse()},
                                       {"friends", uidsOf(FacebookMgrVeska::getInstance().getFriendsGame())}});
-    veska().getRemotingGameMgr().call(
-        VeskaGameRemotingMgrMethods::SET_SCORE, request, [](const Value&) { endSaved(); },
-        [](const Value&) { endUnsaved(); });
+    veska().getRemotingGameMgr().call(VeskaGameRemotingMgrMethods::SET_SCORE, request,
+                                      guarded(this, [this](const Value&) { finish(true); }),
+                                      guarded(this, [this](const Value&) { finish(false); }));
+}
+
+void VeskaScoreSaving::showWait()
+{
+    const auto wait = runtime().classes().create<PopUpContentNx>("net.tarvik.veska.SavingScore");
+    m_wait = wait;
+    veska().addVeskaModule(wait);
+}
+
+void VeskaScoreSaving::hideWait()
+{
+    if (const auto delay = std::exchange(m_waitDelay, nullptr))
+        delay->stop();
+    if (const auto wait = std::exchange(m_wait, {}).lock())
+        veska().layers().modules().popUps().removePopup(*wait);
+}
+
+void VeskaScoreSaving::finish(bool saved)
+{
+    hideWait();
+    if (saved)
+        veska().trackEvent("veska", "score", "save");
+    GUIDispatcher::getInstance().dispatchEvent(
+        VeskaLoaderEvent(saved ? VeskaLoaderEvent::HIGH_SCORE : VeskaLoaderEvent::ACHIEVEMENT_PANEL));
 }
 
 } // namespace glisk

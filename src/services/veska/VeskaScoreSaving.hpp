@@ -5,9 +5,12 @@
 namespace glisk {
 
 class AScore;
+class PopUpContentNx;
+class Timer;
 
 /// Takes a run's score to the device's game service and to the game server. It ends on the bus with
-/// VeskaLoaderEvent::HIGH_SCORE when the server has it, and with ACHIEVEMENT_PANEL when it has not.
+/// VeskaLoaderEvent::HIGH_SCORE when the server has it, and with ACHIEVEMENT_PANEL when it has not. A wait
+/// for the network that is long enough to notice is shown.
 class VeskaScoreSaving : public Object
 {
 public:
@@ -21,8 +24,13 @@ private:
     void askPublishPermission();
     void onPublishPermission(const Value& result, const std::string& error);
     void sendScore();
+    void showWait();
+    void hideWait();
+    void finish(bool saved);
 
     Ref<AScore> m_scoreToSave;
+    Ref<Timer> m_waitDelay;
+    Weak<PopUpContentNx> m_wait;
 };
 
 } // namespace glisk

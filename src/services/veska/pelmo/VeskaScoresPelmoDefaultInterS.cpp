@@ -2,6 +2,7 @@
 
 #include "framework/loader/VornLoader.hpp"
 #include "framework/tools/ListenerManager.hpp"
+#include "framework/utils/UtilsMovieClip.hpp"
 #include "runtime/display/Bitmap.hpp"
 #include "services/veska/VeskaGameRemotingMgr.hpp"
 #include "services/veska/VeskaGameRemotingMgrMethods.hpp"
@@ -74,7 +75,8 @@ void Board::getScores(int page)
          std::initializer_list<UIButton*>{&*all_mc, &*fb_mc, &*player_mc, &*me_mc, &*prev_mc, &*next_mc})
         button->askDisable();
     load_mc->setVisible(true);
-    load_mc->play();
+    load_mc->gotoAndStop(1);
+    UtilsMovieClip::recursivePlay(*load_mc);
     dropPendingWork();
     for (int index = 0; index < MAX_COUNT; ++index)
         line(index)->hide();
@@ -104,6 +106,7 @@ void Board::onProfiles(const FacebookMgrEvent& event)
 {
     dropPendingWork();
     load_mc->gotoAndStop(1);
+    UtilsMovieClip::recursiveStop(*load_mc);
     load_mc->setVisible(false);
     m_lineOfUid.clear();
     for (int index = 0; index < MAX_COUNT; ++index)

@@ -20,10 +20,8 @@
 #include "services/veska/pelmo/HighScorePlayerLine.hpp"
 #include "services/veska/pelmo/VeskaScoresPelmoDefault.hpp"
 #include "services/veska/pelmo/VeskaScoresPelmoDefaultInterS.hpp"
-#include "services/veska/shop/ShopClasses.hpp"
-#include "services/veska/mobile/VeskaAdMobile.hpp"
-#include "services/veska/mobile/VeskaAdMobileInterS.hpp"
 #include "services/veska/popUpGainZots/VeskaMessageGains.hpp"
+#include "services/veska/shop/ShopClasses.hpp"
 #include "services/veska/slotmachine/SlotMachineModule.hpp"
 #include "services/veska/slotmachine/SlotMachineModuleInterS.hpp"
 #include "services/veska/slotmachine/SlotMachineWinPopUp.hpp"
@@ -71,15 +69,20 @@ void defineServicesClasses(ClassScope& scope)
     scope.define<VeskaMessageFBMobile>("net.tarvik.veska.mobile.VeskaMessageFBMobile");
     scope.define<VeskaMessageFBMobileInterS>("net.tarvik.veska.mobile.VeskaMessageFBMobileInterS");
     scope.define<VeskaMessageGainFanGame>("net.tarvik.veska.popUpGainZots.VeskaMessageGainFanGame");
-    scope.define<VeskaMessageGainFanGameInterS>("net.tarvik.veska.popUpGainZots.VeskaMessageGainFanGameInterS");
+    scope.define<VeskaMessageGainFanGameInterS>(
+        "net.tarvik.veska.popUpGainZots.VeskaMessageGainFanGameInterS");
     scope.define<VeskaMessageGainFanTarvik>("net.tarvik.veska.popUpGainZots.VeskaMessageGainFanTarvik");
-    scope.define<VeskaMessageGainFanTarvikInterS>("net.tarvik.veska.popUpGainZots.VeskaMessageGainFanTarvikInterS");
+    scope.define<VeskaMessageGainFanTarvikInterS>(
+        "net.tarvik.veska.popUpGainZots.VeskaMessageGainFanTarvikInterS");
     scope.define<VeskaMessageGainRecruit>("net.tarvik.veska.popUpGainZots.VeskaMessageGainRecruit");
-    scope.define<VeskaMessageGainRecruitInterS>("net.tarvik.veska.popUpGainZots.VeskaMessageGainRecruitInterS");
+    scope.define<VeskaMessageGainRecruitInterS>(
+        "net.tarvik.veska.popUpGainZots.VeskaMessageGainRecruitInterS");
     scope.define<VeskaMessageGainWinChallenge>("net.tarvik.veska.popUpGainZots.VeskaMessageGainWinChallenge");
-    scope.define<VeskaMessageGainWinChallengeInterS>("net.tarvik.veska.popUpGainZots.VeskaMessageGainWinChallengeInterS");
+    scope.define<VeskaMessageGainWinChallengeInterS>(
+        "net.tarvik.veska.popUpGainZots.VeskaMessageGainWinChallengeInterS");
     scope.define<VeskaMessagePelmoNewZots>("net.tarvik.veska.popUpGainZots.VeskaMessagePelmoNewZots");
-    scope.define<VeskaMessagePelmoNewZotsInterS>("net.tarvik.veska.popUpGainZots.VeskaMessagePelmoNewZotsInterS");
+    scope.define<VeskaMessagePelmoNewZotsInterS>(
+        "net.tarvik.veska.popUpGainZots.VeskaMessagePelmoNewZotsInterS");
     scope.define<VeskaScoresPelmoDefault>("net.tarvik.veska.pelmo.VeskaScoresPelmoDefault");
     scope.define<VeskaScoresPelmoDefaultInterS>("net.tarvik.veska.pelmo.VeskaScoresPelmoDefaultInterS");
     scope.define<VeskaAdMobile>("net.tarvik.veska.mobile.VeskaAdMobile");

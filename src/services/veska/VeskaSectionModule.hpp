@@ -2,7 +2,8 @@
 
 namespace glisk {
 
-/// A pop-up of the browser edition of which only one is open at a time: the shop, the gifts, the slot machine.
+/// A pop-up of the browser edition of which only one is open at a time: the shop, the gifts, the slot
+/// machine.
 class VeskaSectionModule
 {
 public:

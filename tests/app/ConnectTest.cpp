@@ -1,6 +1,7 @@
 #include "app/RoadTest.hpp"
 #include "framework/gui/PopUpContentNx.hpp"
 #include "framework/system/Config.hpp"
+#include "local/Accounts.hpp"
 #include "runtime/core/Text.hpp"
 #include "runtime/io/Storage.hpp"
 #include "runtime/library/ClassScope.hpp"
@@ -41,6 +42,25 @@ protected:
             FacebookMgrEvent(FacebookMgrEvent::CONNECTION_ERROR, answer));
     }
 };
+
+TEST_F(ConnectTest, TheServerHearsOfThePlayersLikesFriendsAndScore)
+{
+    startAs("Ada");
+    Accounts& accounts = runtime().state<Accounts>();
+    const std::string bob = accounts.signUp("Bob").uid;
+    accounts.setLikes(accounts.signUp("Ada").uid, Config::get("fanPageGameId").toString(), true);
+    endRunWith(100);
+    click("btnConnect");
+    waitForBoard();
+
+    const auto calls = takeCalls();
+    EXPECT_THAT(calls,
+                testing::Contains(testing::StartsWith(
+                    R"(server.Init [{"request_ids":[],"game_version":"glisk_mobile","source":"android",)"
+                    R"("nbAppFriends":1,"likeTarvik":false,"likeGame":true,"version":")")));
+    EXPECT_THAT(calls, testing::Contains(R"(server.SetScore [{"score":100,"stats":{},"friends":[")" + bob +
+                                         R"("]}])"));
+}
 
 TEST_F(ConnectTest, DecliningOrCancellingLeadsToTheMedals)
 {

@@ -100,5 +100,18 @@ TEST_F(HelmetTest, WithNoneInStockTheShopOpensOnThemAndTheRunWaits)
     EXPECT_FALSE(wearsHelmet());
 }
 
+TEST_F(HelmetTest, APurchaseShowsInTheCountAndAFinishedRunSpendsNone)
+{
+    beginRun(true, 0);
+    profile().updateStock(Value::map({{"helmet", Value::map({{"nb", 5}})}}));
+    VeskaLoader::getInstance().dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::SHOP_UPDATE));
+    EXPECT_EQ(countShown(), "5");
+
+    RunPlayer(*app, Style::Idle).playJumps(3);
+    ASSERT_EQ(run->mcPerso->curAction(), Perso::Action::Loose);
+    pressSpace();
+    EXPECT_EQ(profile().getStockItem("helmet").nb, 5);
+}
+
 } // namespace
 } // namespace glisk

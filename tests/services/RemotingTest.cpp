@@ -8,9 +8,11 @@
 #include "runtime/io/Digest.hpp"
 #include "runtime/io/Json.hpp"
 #include "runtime/io/Transfer.hpp"
+#include "runtime/io/Transfers.hpp"
 #include "runtime/outside/OutsideServices.hpp"
 #include "services/veska/VeskaGameRemotingMgr.hpp"
 #include "services/veska/VeskaLoader.hpp"
+#include "services/viral/FacebookMgrVeska.hpp"
 #include "support/RuntimeTest.hpp"
 
 #include <gmock/gmock.h>
@@ -186,6 +188,29 @@ TEST_F(RemotingTest, NeverSendsATokenInTheClear)
     EXPECT_THAT(heard, ElementsAre("Init failed", "FAILED"));
     EXPECT_TRUE(log.contains("neither https nor on this machine"));
     EXPECT_FALSE(log.contains(Config::get("FBAccessToken").toString()));
+}
+
+TEST_F(RemotingTest, NamesThePlayerWhoIsConnectedAtEachCall)
+{
+    settings.device = DeviceFacts::of(DeviceKind::Desktop);
+    restart();
+    std::vector<std::string> queries;
+    runtime().state<Transfers>().silenceIf([&](const Request& request) {
+        queries.push_back(request.address.substr(request.address.find('?')));
+        return true;
+    });
+    Config::set("FBAccessToken", "token");
+    FacebookMgr& facebook = FacebookMgrVeska::getInstance();
+    facebook.initialize(&stage(), "1", false);
+    for (const char* uid : {"7", "8&x=y"}) {
+        Config::set("DEV_FB_ID", uid);
+        facebook.logout();
+        facebook.login();
+        const int id = call("Init");
+        step();
+        remoting().cancelCall(id);
+    }
+    EXPECT_THAT(queries, ElementsAre("?access_token=token&uid=7", "?access_token=token&uid=8%26x%3Dy"));
 }
 
 } // namespace

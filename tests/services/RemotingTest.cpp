@@ -179,6 +179,18 @@ TEST_F(RemotingTest, AcceptsOnlyAProperAnswerFromAnotherGateway)
                   digest::sha256("powderovermoonlight_a&b=c+d") + R"("}])");
 }
 
+TEST_F(RemotingTest, TheLogShowsNoQueryOfTheGateway)
+{
+    for (const char* gateway :
+         {"http://gateway.glisk.example/amf?key=hush", "https://gateway.glisk.example/amf?key=hush"}) {
+        Config::set("gateway", gateway);
+        call("Init");
+        step(2);
+        EXPECT_FALSE(takeHeard().empty());
+    }
+    EXPECT_FALSE(log.contains("hush"));
+}
+
 TEST_F(RemotingTest, NeverSendsATokenInTheClear)
 {
     Config::set("gateway", "http://gateway.glisk.example/amf");

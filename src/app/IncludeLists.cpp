@@ -2,6 +2,8 @@
 
 #include "runtime/library/ClassScope.hpp"
 
+#include <fmt/core.h>
+
 #include <set>
 
 namespace glisk {
@@ -68,7 +70,7 @@ std::vector<std::string> findMissingClasses(const ClassScope& scope)
     for (const auto& [list, classes] : includeLists()) {
         for (const std::string& name : classes) {
             if (!defined.contains(name))
-                missing.push_back(list + ": " + name);
+                missing.push_back(fmt::format("{}: {}", list, name));
         }
     }
     return missing;

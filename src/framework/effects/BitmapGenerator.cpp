@@ -182,7 +182,7 @@ void BitmapGenerator::onEmptyStack()
 Ref<ClassScope> BitmapGenerator::getValidDomain(std::string_view className) const
 {
     for (const std::string& file : m_tabDomainIds) {
-        if (const auto domain = VornLoader::getApplicationDomain(file); domain && domain->find(className))
+        if (auto domain = VornLoader::getApplicationDomain(file); domain && domain->find(className))
             return domain;
     }
     return runtime().classes().find(className) ? ref(&runtime().classes()) : nullptr;

@@ -97,7 +97,7 @@ RasterizedInfos RasterizeMgr::convertFrameInBmp(const RasterizeOptions& options)
 
 Ref<Bitmap> RasterizeMgr::getDisplayBmp(const RasterizeOptions& options)
 {
-    const auto bitmap = getPlacedDisplayBmp(options);
+    auto bitmap = getPlacedDisplayBmp(options);
     bitmap->setPosition({});
     return bitmap;
 }
@@ -106,7 +106,7 @@ Ref<Bitmap> RasterizeMgr::getPlacedDisplayBmp(RasterizeOptions options)
 {
     options.transparent = options.transparent.value_or(true);
     const RasterizedInfos record = convertFrameInBmp(options);
-    const auto bitmap = make<Bitmap>(record.bmp, record.snap, record.smooth);
+    auto bitmap = make<Bitmap>(record.bmp, record.snap, record.smooth);
     if (target)
         bitmap->setPosition({target->x() - record.x, target->y() - record.y});
     return bitmap;

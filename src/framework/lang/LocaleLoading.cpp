@@ -29,7 +29,7 @@ std::optional<bool> htmlFlag(pugi::xml_node node, std::optional<bool> otherwise)
 
 std::string sourceText(pugi::xml_node source)
 {
-    const std::string raw = source.first_child().value();
+    std::string raw = source.first_child().value();
     if (!Locale::options().antislashNToEnter)
         return raw;
     // The second step gives back the "\n" whose backslash was itself escaped.

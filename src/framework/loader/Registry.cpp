@@ -115,7 +115,7 @@ void VornLoader::flush()
 Ref<ClassScope> VornLoader::getValidDomain(std::string_view className)
 {
     for (const auto& [id, entry] : Registry::get().entries) {
-        if (const auto scope = scopeOf(entry); scope->find(className))
+        if (auto scope = scopeOf(entry); scope->find(className))
             return scope;
     }
     return runtime().classes().find(className) ? ref(&runtime().classes()) : nullptr;

@@ -31,7 +31,7 @@ std::string describe(const Ref<EventDispatcher>& dispatcher)
 Ref<ViralGUILoader> ViralGUILoader::show(GameFactory startGame)
 {
     Stage& stage = runtime().stage();
-    const auto screen = runtime().classes().create<ViralGUILoader>(SYMBOL);
+    auto screen = runtime().classes().create<ViralGUILoader>(SYMBOL);
     stage.addChild(screen);
     screen->initialize(stage.stageWidth(), stage.stageHeight());
     runtime().post([screen, startGame = std::move(startGame)] { screen->loadGame(startGame); });

@@ -133,6 +133,7 @@ void ConfigLoader::manualLoadConfig(const std::vector<std::string>& names)
     if (names.empty())
         return;
     std::vector<std::string> paths;
+    paths.reserve(names.size());
     for (const std::string& name : names)
         paths.push_back(getPathConfig(name));
     queue(std::move(paths), true);

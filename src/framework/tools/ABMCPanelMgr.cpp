@@ -75,7 +75,7 @@ Ref<LoaderView> ABMCPanelMgr::load(Sprite* container, const std::string& rootSWF
     if (std::ranges::find(exceptions, rootSWFName) == exceptions.end())
         exceptions.push_back(rootSWFName);
 
-    const auto view = make<LoaderView>();
+    auto view = make<LoaderView>();
     if (mode != AUTHORING_MODE) {
         make<ABMCPanelMgr>();
         return view;

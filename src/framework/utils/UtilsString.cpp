@@ -114,7 +114,7 @@ std::string UtilsString::toStringContentMultiline(std::string_view text)
 
 std::string UtilsString::roundString(double value, int digits)
 {
-    const std::string full = numberToString(value < 0.001 ? 0 : value);
+    std::string full = numberToString(value < 0.001 ? 0 : value);
     const auto point = full.find('.');
     if (point == std::string::npos)
         return full;

@@ -6,7 +6,6 @@
 #include "runtime/text/TextField.hpp"
 
 #include <algorithm>
-#include <ranges>
 
 namespace glisk {
 namespace {
@@ -43,7 +42,8 @@ DisplayObject* findTarget(Sprite& container, Point local)
     if (!container.mouseChildren() || container.hitArea())
         return itselfIf(container.mouseEnabled() && covers(container, local));
 
-    for (const auto& child : container.children() | std::views::reverse) {
+    for (int i = container.numChildren() - 1; i >= 0; --i) {
+        const auto& child = container.children()[i];
         const auto inChild = reach(*child, local);
         if (!inChild)
             continue;
@@ -147,7 +147,7 @@ void Input::hover(const Ref<DisplayObject>& target)
 
     const Path entered = pathOf(target.get());
     const Path left = std::exchange(m_hovered, entered);
-    const auto sendToThoseNotIn = [this](EventType type, const auto& objects, const Path& others) {
+    const auto sendToThoseNotIn = [this](EventType type, const Path& objects, const Path& others) {
         for (const auto& weak : objects) {
             if (const auto object = weak.lock(); object && object->stage() && !holds(others, object))
                 send(type, *object);
@@ -157,7 +157,7 @@ void Input::hover(const Ref<DisplayObject>& target)
     if (previous && previous->stage())
         send(MouseEvent::MOUSE_OUT, *previous);
     sendToThoseNotIn(MouseEvent::ROLL_OUT, left, entered);
-    sendToThoseNotIn(MouseEvent::ROLL_OVER, entered | std::views::reverse, left);
+    sendToThoseNotIn(MouseEvent::ROLL_OVER, Path(entered.rbegin(), entered.rend()), left);
     if (target)
         send(MouseEvent::MOUSE_OVER, *target);
 }

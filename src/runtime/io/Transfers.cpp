@@ -85,7 +85,7 @@ void Transfers::silenceIf(std::function<bool(const Request&)> test)
 
 void Transfers::add(const Ref<Transfer>& transfer, Request request)
 {
-    auto job = std::make_unique<Job>(transfer, runtime().now() + Transfer::TIME_LIMIT_MILLIS);
+    auto job = std::make_unique<Job>(Job{transfer, runtime().now() + Transfer::TIME_LIMIT_MILLIS});
     try {
         if (!m_silence || !m_silence(request))
             begin(*job, std::move(request));

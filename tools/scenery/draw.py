@@ -8,7 +8,7 @@ import pines
 import sky
 
 OUTPUT = Path(__file__).resolve().parents[2] / "assets/art/run"
-PINE_HEIGHTS = {"small": 100, "medium": 140, "tall": 176, "near": 270}
+PINE_HEIGHTS = {"small": 100, "medium": 136, "tall": 160, "near": 270}
 
 
 def drawings():

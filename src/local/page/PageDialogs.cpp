@@ -44,7 +44,7 @@ PageDialog payment(int quantity, const std::string& price)
 PageDialog offer()
 {
     constexpr Phrase TITLE{"Offers", "Offres", "Angebote", "Ofertas", "Ofertas"};
-    constexpr Phrase SUBJECT{"Free cash", "Cash gratuit", "Gratis-Cash", "Cash gratis", "Cash grátis"};
+    constexpr Phrase SUBJECT{"Free Cash", "Cash gratuit", "Gratis-Cash", "Cash gratis", "Cash grátis"};
     constexpr Phrase MESSAGE{
         "A sponsor’s offers would be listed here. There is nothing to sign up for.",
         "Les offres d’un partenaire s’afficheraient ici. Aucune inscription n’est demandée.",

@@ -4,12 +4,6 @@
 #include "runtime/Runtime.hpp"
 
 namespace glisk {
-namespace {
-
-constexpr const char* OTHER_GAMES = R"({"Example One":"https://one.games.example/",)"
-                                    R"("Example Two":"https://two.games.example/"})";
-
-} // namespace
 
 Value pageParameters(bool soundOn)
 {
@@ -24,7 +18,6 @@ Value pageParameters(bool soundOn)
                                    {"timeLoading", "0"},
                                    {"tabDirectAccess", "default"},
                                    {"likeGameUrl", "https://www.glisk.example/fans"},
-                                   {"othersGames", OTHER_GAMES},
                                    {"FB_user_currency", euro ? "EUR" : "USD"},
                                    {"FB_currency_exchange", euro ? "1.25" : "1"},
                                    {"FB_currency_exchange_inverse", euro ? "0.8" : "1"},

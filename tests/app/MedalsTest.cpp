@@ -91,7 +91,7 @@ TEST_F(MedalsTest, ThreeCrashesWinAMedalThatSurvivesARestart)
     EXPECT_FALSE(shown("btnPublish") || shown("mcZotsBanner") || shown("meter"));
     click("next_mc");
     click("next_mc");
-    EXPECT_THAT(textOf(PANEL), HasSubstr("Do 200 tricks in all.\n1%"));
+    EXPECT_THAT(textOf(PANEL), HasSubstr("Do 200 tricks in total.\n1%"));
     EXPECT_DOUBLE_EQ(shown("meter/bar")->scaleX(), 0.01);
 }
 

@@ -27,3 +27,7 @@ if(GLISK_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
+
+if(GLISK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

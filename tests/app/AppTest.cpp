@@ -74,12 +74,6 @@ void AppTest::waitUntilGone(std::string_view path, int mostFrames)
         throw Error("{} did not go away", path);
 }
 
-bool AppTest::isReachable(const DisplayObject& object)
-{
-    const auto target = Input::targetAt(Harness::screenBounds(object).center());
-    return target.get() == &object || (object.asSprite() && object.asSprite()->contains(*target));
-}
-
 void AppTest::click(std::string_view path, int mostFrames)
 {
     const auto reachable = [path] {

@@ -28,8 +28,7 @@ protected:
     Ref<DisplayObject> waitFor(std::string_view path, int mostFrames = PATIENCE);
     void waitUntilGone(std::string_view path, int mostFrames = PATIENCE);
 
-    /// Whether a press in the middle of the object would reach it.
-    static bool isReachable(const DisplayObject& object);
+    static bool isReachable(const DisplayObject& object) { return Harness::isReachable(object); }
     /// Waits until the object can be reached by the pointer, clicks it and runs one frame.
     void click(std::string_view path, int mostFrames = PATIENCE);
     /// All the text that shows inside the object, joined by line ends.

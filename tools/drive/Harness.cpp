@@ -3,6 +3,7 @@
 
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/display/Stage.hpp"
+#include "runtime/input/Input.hpp"
 #include "runtime/text/TextField.hpp"
 
 #include <cmath>
@@ -78,6 +79,12 @@ Ref<DisplayObject> Harness::find(std::string_view nameOrClass, DisplayObject* wi
 bool Harness::isShown(const DisplayObject& object)
 {
     return object.stage() && object.visible() && (!object.parent() || isShown(*object.parent()));
+}
+
+bool Harness::isReachable(const DisplayObject& object)
+{
+    const auto target = Input::targetAt(screenBounds(object).center());
+    return target.get() == &object || (object.asSprite() && object.asSprite()->contains(*target));
 }
 
 Rect Harness::screenBounds(const DisplayObject& object)

@@ -26,6 +26,8 @@ public:
     static Ref<DisplayObject> find(std::string_view nameOrClass, DisplayObject* within = nullptr);
     /// Whether it is on the screen with nothing hidden above it in the tree.
     static bool isShown(const DisplayObject& object);
+    /// Whether a press in the middle of the object would reach it.
+    static bool isReachable(const DisplayObject& object);
     static Rect screenBounds(const DisplayObject& object);
 
     /// The object and its descendants, as the `tree` command answers.

@@ -62,8 +62,10 @@ bool writeAll(int file, std::string_view bytes)
 
 void writeAndRename(const std::string& path, std::string_view bytes)
 {
-    std::string temporary = path + ".XXXXXX";
-    const Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    // Always the same name, so that what a killed process left is used up and does not pile up.
+    const std::string temporary = path + ".new";
+    const Descriptor file(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!file.isOpen())
         throw systemError("write", path);
     if (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 ||

@@ -1,0 +1,300 @@
+#include "drive/RandomPlayer.hpp"
+
+#include "drive/RunPlayer.hpp"
+#include "game/Gmgr.hpp"
+#include "host/Viewport.hpp"
+#include "runtime/core/Error.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/events/InputEvents.hpp"
+#include "runtime/graphics/Renderer.hpp"
+#include "runtime/input/Input.hpp"
+#include "runtime/outside/OutsideServices.hpp"
+
+#include <algorithm>
+
+namespace glisk {
+namespace {
+
+constexpr int EVENTS_PER_WAY_OUT = 300;
+constexpr int EVENTS_PER_PICTURE = 100;
+constexpr int MOST_CLICKS_OUT = 300;
+constexpr int FRAMES_PER_CLICK_OUT = 10;
+constexpr std::int64_t HOUR_MILLIS = 3'600'000;
+
+using Controls = std::vector<Ref<DisplayObject>>;
+
+void collectControls(DisplayObject& object, Controls& controls)
+{
+    if (!object.visible())
+        return;
+    const Sprite* container = object.asSprite();
+    const bool isControl = object.hasEventListener(MouseEvent::CLICK) || object.takesFocus() ||
+                           (container && container->buttonMode());
+    if (isControl && object.parent() && Harness::isReachable(object))
+        controls.push_back(ref(&object));
+    if (container) {
+        for (const auto& child : container->children())
+            collectControls(*child, controls);
+    }
+}
+
+/// Those that show, inside the screen, with nothing in the way.
+Controls usableControls()
+{
+    Controls controls;
+    collectControls(runtime().stage(), controls);
+    collectControls(runtime().overlay(), controls);
+    const Rect screen{0, 0, 1.0 * runtime().settings().screenWidth, 1.0 * runtime().settings().screenHeight};
+    std::erase_if(controls, [&screen](const auto& control) {
+        return !screen.contains(Harness::screenBounds(*control).center());
+    });
+    return controls;
+}
+
+bool leadsOut(const Ref<DisplayObject>& control)
+{
+    constexpr std::string_view NAMES[] = {"btnBack", "buttonBackMenu", "exit_btn",  "btnClose",
+                                          "btnOk",   "adClose",        "rateLater", "pageCancel"};
+    return std::ranges::find(NAMES, control->name()) != std::end(NAMES);
+}
+
+Ref<DisplayObject> usablePlayButton()
+{
+    auto button = Harness::find("btnPlay");
+    return button && Harness::isShown(*button) && Harness::isReachable(*button) ? button : nullptr;
+}
+
+std::string labelOf(const DisplayObject& control)
+{
+    const Sprite* owner = control.parent();
+    while (owner->parent() && !owner->hasOwnClass())
+        owner = owner->parent();
+    const std::string className = owner->className();
+    return className.substr(className.rfind('.') + 1) + "/" + control.name();
+}
+
+} // namespace
+
+/// Keeps its renderer from one picture to the next, as a window does.
+class RandomPlayer::Screen
+{
+public:
+    void draw()
+    {
+        const Viewport& viewport = runtime().state<Viewport>();
+        const auto [width, height] = viewport.window;
+        m_pixels.resize(static_cast<std::size_t>(width) * height);
+        m_renderer.render({m_pixels.data(), width, height, width * 4}, viewport.screenToWindow());
+    }
+
+private:
+    std::vector<std::uint32_t> m_pixels;
+    Renderer m_renderer;
+};
+
+RandomPlayer::RandomPlayer(Options options) : m_options(std::move(options)), m_random(m_options.seed)
+{
+    start();
+}
+
+RandomPlayer::~RandomPlayer() = default;
+
+int RandomPlayer::below(int limit)
+{
+    return static_cast<int>(m_random.next() * limit);
+}
+
+Point RandomPlayer::anywhere()
+{
+    // A drag reports positions beyond the window.
+    const auto along = [this](int length) { return (m_random.next() * 1.1 - 0.05) * length; };
+    return {along(runtime().settings().screenWidth), along(runtime().settings().screenHeight)};
+}
+
+void RandomPlayer::start()
+{
+    constexpr const char* PLAYERS[] = {"Ada", "Ada", "Ada", "Bo", "Cléo <b>&", "Dag", "Eve", "Fay", "Gus"};
+    constexpr const char* LANGUAGES[] = {"en", "fr", "de", "es", "pt", "ja"};
+    constexpr ScreenSize SIZES[] = {{800, 500}, {640, 480}, {854, 480}, {1050, 450}};
+    if (m_app)
+        m_epochMillis += m_app->clock().millis() + below(30) * HOUR_MILLIS;
+    m_screen.reset();
+    m_app.reset();
+
+    m_options.player = anyOf(PLAYERS);
+    m_options.language = anyOf(LANGUAGES);
+    m_options.size = anyOf(SIZES);
+    m_options.parameters.set("startingEnergy", oneIn(3) ? "0" : "100");
+    ++m_options.seed;
+    m_app = std::make_unique<Harness>(m_options, nullptr, m_epochMillis);
+    m_screen = std::make_unique<Screen>();
+    ++m_tally.starts;
+}
+
+void RandomPlayer::step(int frames)
+{
+    m_app->step(frames);
+    m_tally.frames += frames;
+}
+
+void RandomPlayer::check()
+{
+    if (const auto errors = m_log.lines(Log::Level::Error); !errors.empty())
+        throw Error("after {} events: {}", m_tally.events, errors.front());
+    if (runtime().exitStatus().value_or(0) != 0)
+        throw Error("after {} events the application failed", m_tally.events);
+    m_log.clear();
+    runtime().outside().takeCalls();
+}
+
+void RandomPlayer::play(int events)
+{
+    for (int i = 0; i < events; ++i) {
+        ++m_tally.events;
+        sendEvent();
+        // Several events often come within one frame, and sometimes none for a long while.
+        step(oneIn(200) ? below(400) : oneIn(8) ? below(16) : below(2));
+        if (oneIn(EVENTS_PER_PICTURE))
+            m_screen->draw();
+        check();
+        if (runtime().exitStatus())
+            start();
+        else if (oneIn(EVENTS_PER_WAY_OUT))
+            proveWayOut();
+    }
+    check();
+}
+
+void RandomPlayer::sendEvent()
+{
+    using Action = void (RandomPlayer::*)();
+    constexpr std::pair<int, Action> PER_THOUSAND[] = {{300, &RandomPlayer::clickControl},
+                                                       {100, &RandomPlayer::clickAnywhere},
+                                                       {250, &RandomPlayer::point},
+                                                       {120, &RandomPlayer::pressOrRelease},
+                                                       {110, &RandomPlayer::ride},
+                                                       {60, &RandomPlayer::pressKey},
+                                                       {30, &RandomPlayer::type},
+                                                       {29, &RandomPlayer::leaveOrReturn},
+                                                       {1, &RandomPlayer::end}};
+    int draw = below(1000);
+    for (const auto& [share, action] : PER_THOUSAND) {
+        if ((draw -= share) < 0)
+            return (this->*action)();
+    }
+}
+
+void RandomPlayer::click(const DisplayObject& control)
+{
+    ++m_tally.clicks[labelOf(control)];
+    runtime().input().click(Harness::screenBounds(control).center());
+}
+
+void RandomPlayer::clickControl()
+{
+    const Controls controls = usableControls();
+    if (controls.empty())
+        return clickAnywhere();
+    // Leaving at the first chance would never end a run, nor get far into a screen.
+    const auto& control = anyOf(controls);
+    if (leadsOut(control) && !oneIn(Gmgr::getInstance() && control->name() == "btnBack" ? 100 : 3))
+        return point();
+    const Point place = Harness::screenBounds(*control).center();
+    click(*control);
+    if (oneIn(8)) {
+        step(below(4));
+        runtime().input().click(place);
+    }
+}
+
+void RandomPlayer::clickAnywhere()
+{
+    runtime().input().click(anywhere());
+}
+
+void RandomPlayer::point()
+{
+    const Controls controls = oneIn(3) ? usableControls() : Controls();
+    if (!controls.empty())
+        runtime().input().movePointer(Harness::screenBounds(*anyOf(controls)).center());
+    else if (oneIn(20))
+        runtime().input().leave();
+    else
+        runtime().input().movePointer(anywhere());
+}
+
+void RandomPlayer::pressOrRelease()
+{
+    oneIn(2) ? runtime().input().pressPointer() : runtime().input().releasePointer();
+}
+
+void RandomPlayer::ride()
+{
+    using enum RunPlayer::Style;
+    constexpr RunPlayer::Style STYLES[] = {Perfect, Perfect, Perfect, Stumble, Crash};
+    if (!Gmgr::getInstance())
+        return point();
+    const int frames = oneIn(200) ? below(1500) : below(30);
+    RunPlayer(*m_app, anyOf(STYLES)).step(frames);
+    m_tally.frames += frames;
+}
+
+void RandomPlayer::pressKey()
+{
+    using Key = KeyboardEvent;
+    constexpr int KEYS[] = {Key::BACKSPACE, Key::TAB, Key::ENTER, Key::ENTER, Key::SPACE,
+                            Key::END,       Key::UP,  Key::LEFT,  Key::RIGHT, Key::DELETE};
+    const int key = oneIn(3) ? '0' + below('Z' - '0' + 1) : anyOf(KEYS);
+    runtime().input().keyDown(key, key);
+    if (!oneIn(10))
+        runtime().input().keyUp(key, key);
+}
+
+void RandomPlayer::type()
+{
+    constexpr const char* TEXTS[] = {"WELCOME", "POWDER", "LASTWINTER", "a", " ", "é雪🏂", "<b>&'\"{", "\xFF"};
+    runtime().input().type(anyOf(TEXTS));
+}
+
+void RandomPlayer::leaveOrReturn()
+{
+    runtime().setActive(!oneIn(4));
+}
+
+void RandomPlayer::end()
+{
+    if (oneIn(3))
+        runtime().exit();
+    else
+        runtime().input().keyDown(oneIn(2) ? KeyboardEvent::BACK : KeyboardEvent::HOME);
+}
+
+bool RandomPlayer::reachMenu()
+{
+    for (int i = 0; i < MOST_CLICKS_OUT && !usablePlayButton(); ++i) {
+        Controls controls = usableControls();
+        if (std::ranges::any_of(controls, leadsOut) && !oneIn(5))
+            std::erase_if(controls, std::not_fn(leadsOut));
+        if (!controls.empty())
+            click(*anyOf(controls));
+        step(FRAMES_PER_CLICK_OUT);
+        check();
+    }
+    return usablePlayButton() != nullptr;
+}
+
+void RandomPlayer::proveWayOut()
+{
+    runtime().setActive(true);
+    if (!reachMenu())
+        throw Error("after {} events no control leads to the main menu", m_tally.events);
+
+    click(*usablePlayButton());
+    if (!m_app->stepUntil([] { return !usablePlayButton(); }, 5 * FRAMES_PER_CLICK_OUT))
+        throw Error("after {} events the main menu shows, but Play does nothing", m_tally.events);
+    if (!oneIn(3) && !reachMenu())
+        throw Error("after {} events no control leads back from Play", m_tally.events);
+    ++m_tally.waysOut;
+}
+
+} // namespace glisk

@@ -108,9 +108,14 @@ ssize_t pwrite64(int file, const void* bytes, size_t size, off64_t offset)
                    [&](std::size_t count) { return syscall(SYS_pwrite64, file, bytes, count, offset); });
 }
 
+// No power is cut here, so the wait for the disk is spared.
+int fsync(int)
+{
+    return static_cast<int>(attempt("sync", 0, [](std::size_t) { return 0L; }));
+}
+
 // clang-format off
-int fsync(int file) { return attemptCall("sync", SYS_fsync, file); }
-int fdatasync(int file) { return attemptCall("sync", SYS_fdatasync, file); }
+int fdatasync(int file) { return fsync(file); }
 int ftruncate64(int file, off64_t size) noexcept { return attemptCall("truncate", SYS_ftruncate, file, size); }
 int mkdir(const char* path, mode_t mode) noexcept { return attemptCall("mkdir", SYS_mkdirat, AT_FDCWD, path, mode); }
 int unlink(const char* path) noexcept { return attemptCall("unlink", SYS_unlinkat, AT_FDCWD, path, 0); }

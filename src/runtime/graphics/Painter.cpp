@@ -17,6 +17,8 @@ constexpr double FAINTEST_ALPHA = 0.5 / 255;
 constexpr double SMALL_DRAWING = 320 * 320;
 /// How far beyond the clip a layer may reach for its filters.
 constexpr int WIDEST_SPILL = 512;
+/// Each layer within another may be as large as the screen. What lies deeper is not drawn.
+constexpr int DEEPEST_LAYER = 8;
 
 bool isOnWholePixels(const Matrix& matrix)
 {
@@ -143,10 +145,14 @@ void Painter::addBitmap(const Bitmap& bitmap, View view)
 void Painter::addLayer(const DisplayObject& object, const View& view, std::vector<Filter> filters,
                        const ColorTransform& color)
 {
+    if (m_layerDepth == DEEPEST_LAYER)
+        return;
     for (Filter& filter : filters)
         filter = scaledFilter(filter, m_options.pixelScale);
-    const Rect reach = spilled(view.clip.rect(), filters)
-                           .intersection(view.clip.rect().inflated(WIDEST_SPILL, WIDEST_SPILL));
+    // Shrinking, so that layers within layers cannot grow without end.
+    const int spill = WIDEST_SPILL >> 2 * m_layerDepth;
+    const Rect reach =
+        spilled(view.clip.rect(), filters).intersection(view.clip.rect().inflated(spill, spill));
     const PixelBox needed = PixelBox::around(spilled(inkBounds(object, view.matrix), filters))
                                 .intersection(PixelBox::around(reach));
     if (needed.intersection(view.clip).isEmpty())
@@ -200,6 +206,7 @@ void Painter::fillLayer(Layer& layer, const DisplayObject& object) const
     const View view{layer.matrix.then(Matrix::translation(-layer.box.left, -layer.box.top)),
                     layer.pixels.box()};
     Painter inner(layer.pixels, m_options);
+    inner.m_layerDepth = m_layerDepth + 1;
     inner.addInside(object, view);
     inner.paint();
     layer.sharp = inner.isSharp();

@@ -78,6 +78,8 @@ private:
     Surface& m_target;
     Options m_options;
     std::vector<Stroke> m_strokes;
+    /// How many layers its target lies within.
+    int m_layerDepth = 0;
     bool m_sharp = true;
 };
 

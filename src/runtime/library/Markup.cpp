@@ -1,6 +1,7 @@
 #include "runtime/library/Markup.hpp"
 
 #include "runtime/core/Log.hpp"
+#include "runtime/library/ObjectBudget.hpp"
 #include "runtime/library/Substitution.hpp"
 
 #include <algorithm>
@@ -8,8 +9,12 @@
 namespace glisk {
 namespace {
 
-constexpr int MOST_STEPS = 200'000;
 constexpr int DEEPEST = 200;
+/// What a scope's markup may expand to: a fixed part, and a multiple of its files.
+constexpr std::int64_t BYTES_TO_START_WITH = 2 << 20;
+constexpr std::int64_t BYTES_PER_BYTE_WRITTEN = 100;
+constexpr std::size_t MOST_OWN_OBJECTS = 500'000;
+constexpr std::size_t MOST_FOREIGN_OBJECTS = 5'000;
 
 /// Where markup is being expanded: inside which template, called from where.
 struct Context
@@ -43,7 +48,7 @@ Element readHead(pugi::xml_node node, const Context& context)
 class Expansion
 {
 public:
-    explicit Expansion(const Markup& markup) : m_markup(markup) {}
+    Expansion(const Markup& markup, std::int64_t& bytesLeft) : m_markup(markup), m_bytesLeft(bytesLeft) {}
 
     void expandChildren(pugi::xml_node parent, const Context& context, std::vector<Element>& out)
     {
@@ -54,9 +59,12 @@ public:
     }
 
 private:
-    void count(const Element& element)
+    void count(const Element& element, const Parameters& values)
     {
-        if (++m_steps > MOST_STEPS || m_depth > DEEPEST)
+        m_bytesLeft -= std::int64_t{sizeof element} + std::ssize(element.tag) + std::ssize(element.text);
+        for (const auto& [name, value] : values)
+            m_bytesLeft -= std::ssize(name) + std::ssize(value);
+        if (m_bytesLeft < 0 || m_depth > DEEPEST)
             element.fail("the symbol is too large or too deep; does a template use itself?");
     }
 
@@ -65,7 +73,7 @@ private:
         if (std::string_view(node.name()) == "fill")
             return;
         Element element = readHead(node, context);
-        count(element);
+        count(element, element.attributes);
         // SVG has a <use> of its own, which names no template.
         if (element.tag == "use" && element.has("template")) {
             useTemplate(element, node, context, out);
@@ -101,6 +109,7 @@ private:
                 name,
                 use.has(name) ? use.string(name) : substituteIn(use, parameter.value(), context.parameters));
         }
+        count(use, context.parameters);
         expandChildren(body->node, context, out);
     }
 
@@ -118,19 +127,25 @@ private:
     void repeat(const Element& element, pugi::xml_node node, Context context, std::vector<Element>& out)
     {
         context.parameters.emplace_back(element.required("var"), "");
+        count(element, context.parameters);
         for (int i = element.integer("from", 0), last = element.integer("to", 0); i <= last; ++i) {
-            count(element);
+            count(element, {});
             context.parameters.back().second = std::to_string(i);
             expandChildren(node, context, out);
         }
     }
 
     const Markup& m_markup;
-    int m_steps = 0;
+    std::int64_t& m_bytesLeft;
     int m_depth = 0;
 };
 
 } // namespace
+
+Markup::Markup(const Markup* parent)
+    : objects(std::make_shared<ObjectBudget>(parent ? MOST_FOREIGN_OBJECTS : MOST_OWN_OBJECTS)),
+      m_parent(parent), m_bytesLeft(BYTES_TO_START_WITH)
+{}
 
 Written Markup::add(std::string_view xml, std::string_view file)
 {
@@ -143,6 +158,7 @@ Written Markup::add(std::string_view xml, std::string_view file)
     if (std::string_view(document->root().name()) != "library")
         throw Error("{}: a symbol library starts with <library>", file);
 
+    m_bytesLeft += BYTES_PER_BYTE_WRITTEN * std::ssize(xml);
     const auto& source =
         m_files.emplace_back(LibrarySource{std::string(file), std::string(xml)}, document).first;
     for (const auto& [tag, table] : {std::pair{"template", &m_templates}, std::pair{"style", &m_styles}}) {
@@ -162,10 +178,10 @@ Element Markup::head(const Written& element)
     return readHead(element.node, {element.source});
 }
 
-Element Markup::expand(const Written& element) const
+Element Markup::expand(const Written& element)
 {
     Element result = head(element);
-    Expansion(*this).expandChildren(element.node, {element.source}, result.children);
+    Expansion(*this, m_bytesLeft).expandChildren(element.node, {element.source}, result.children);
     return result;
 }
 

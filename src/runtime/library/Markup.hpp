@@ -9,6 +9,7 @@
 namespace glisk {
 
 class Drawing;
+class ObjectBudget;
 
 /// An element as written in a library.
 struct Written
@@ -21,13 +22,17 @@ struct Written
 class Markup
 {
 public:
-    explicit Markup(const Markup* parent) : m_parent(parent) {}
+    explicit Markup(const Markup* parent);
+
+    /// Whether its libraries are loaded at run time, and may come from anybody.
+    bool isForeign() const { return m_parent != nullptr; }
 
     /// Keeps the file, takes note of its templates and styles, and returns its root element.
     Written add(std::string_view xml, std::string_view file);
 
-    /// The element with its templates, repeats and conditions worked out.
-    Element expand(const Written& element) const;
+    /// The element with its templates, repeats and conditions worked out. Throws Error once the scope's
+    /// symbols have together grown out of all proportion to its files.
+    Element expand(const Written& element);
     /// The element's attributes alone.
     static Element head(const Written& element);
 
@@ -36,6 +41,7 @@ public:
 
     /// One drawing for each document, so that equal shapes share their cached pixels.
     std::map<std::string, Ref<const Drawing>, std::less<>> drawings;
+    const Ref<ObjectBudget> objects;
 
 private:
     using Table = std::map<std::string, Written, std::less<>>;
@@ -46,6 +52,7 @@ private:
     std::deque<std::pair<LibrarySource, Ref<XmlDocument>>> m_files;
     Table m_templates;
     Table m_styles;
+    std::int64_t m_bytesLeft;
 };
 
 } // namespace glisk

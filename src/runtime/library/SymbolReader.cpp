@@ -91,8 +91,16 @@ int readDestination(const Element& jump, const Timeline& timeline)
     return frame;
 }
 
+bool isAction(const Element& element)
+{
+    return element.tag == "label" || element.tag == "stop" || element.tag == "call" || element.tag == "goto";
+}
+
 void readActions(const Element& element, Timeline& timeline)
 {
+    constexpr int MOST_ACTIONS = 500;
+    if (std::ranges::count_if(element.children, isAction) > MOST_ACTIONS)
+        element.fail(fmt::format("a timeline has at most {} labels, stops, calls and jumps", MOST_ACTIONS));
     for (const Element& child : element.children) {
         if (child.tag == "label")
             timeline.labels.push_back({child.required("name"), readFrame(child, timeline)});
@@ -121,8 +129,7 @@ void readActions(const Element& element, Timeline& timeline)
 
 bool isChild(const Element& element)
 {
-    constexpr std::string_view OTHERS[] = {"", "label", "stop", "call", "goto", "key", "param"};
-    return std::ranges::find(OTHERS, element.tag) == std::end(OTHERS);
+    return !element.tag.empty() && element.tag != "key" && element.tag != "param" && !isAction(element);
 }
 
 template <class T>
@@ -142,7 +149,9 @@ SymbolReader::SymbolReader(ClassScope& scope, const Element& symbol, std::string
 
 Timeline SymbolReader::readTimeline(const Element& element)
 {
-    Timeline timeline{.origin = m_origin, .frames = std::max(1, element.integer("frames", 1))};
+    Timeline timeline{.origin = m_origin,
+                      .budget = m_scope.m_markup->objects,
+                      .frames = std::max(1, element.integer("frames", 1))};
     readActions(element, timeline);
     for (const Element& child : element.children) {
         if (isChild(child))
@@ -208,7 +217,9 @@ SymbolReader::Factory SymbolReader::readInstance(const Element& element)
     const Class* placed = m_scope.find(name) ? m_scope.find(name) : m_scope.findNative(name);
     if (!placed) {
         Log::error("{}: there is no class \"{}\" (in the symbol {})", element.where(), name, m_name);
-        return [none = std::make_shared<const Timeline>()] { return createPlain<Sprite>(*none); };
+        return [none = std::make_shared<const Timeline>(Timeline{.budget = m_scope.m_markup->objects})] {
+            return createPlain<Sprite>(*none);
+        };
     }
     if (element.tag != "group")
         return [placed] { return placed->create<DisplayObject>(); };

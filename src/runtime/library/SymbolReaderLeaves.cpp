@@ -7,12 +7,14 @@
 #include "runtime/display/Shape.hpp"
 #include "runtime/library/ClassScope.hpp"
 #include "runtime/library/Markup.hpp"
+#include "runtime/library/PlainSvg.hpp"
 #include "runtime/text/TextField.hpp"
 
 namespace glisk {
 namespace {
 
 constexpr std::uint32_t RGB = 0xFFFFFF;
+constexpr double LARGEST_TEXT = 500;
 
 std::string_view readAsset(const Element& element)
 {
@@ -121,6 +123,8 @@ TextFormat readFormat(const Element& element)
         format.shadowX = offset[0];
         format.shadowY = offset[1];
     }
+    if (std::max(format.size, format.outlineWidth) > LARGEST_TEXT)
+        element.fail(fmt::format("a text's size and outline are at most {}", LARGEST_TEXT));
     return format;
 }
 
@@ -130,6 +134,8 @@ SymbolReader::Factory SymbolReader::readShape(const Element& element)
 {
     if (element.tag == "image")
         return readImage(element);
+    if (m_scope.m_markup->isForeign())
+        requirePlainSvg(element);
 
     const std::string key = element.has("src") ? element.string("src") : inlineSvg(element);
     if (key.empty())

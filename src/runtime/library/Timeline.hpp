@@ -9,6 +9,8 @@
 
 namespace glisk {
 
+class ObjectBudget;
+
 /// The course of one property over the frames.
 struct Track
 {
@@ -68,6 +70,8 @@ struct Timeline
 
     /// The file, line and symbol, for errors.
     std::string origin;
+    /// Its scope's.
+    Ref<ObjectBudget> budget;
     int frames = 1;
     /// Bottom to top.
     std::vector<Placement> placements;

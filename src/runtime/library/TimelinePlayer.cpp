@@ -1,12 +1,29 @@
 #include "runtime/library/TimelinePlayer.hpp"
 
 #include "runtime/core/Error.hpp"
+#include "runtime/library/ObjectBudget.hpp"
 
 namespace glisk {
+namespace {
+
+int ancestorsOf(const DisplayObject& object)
+{
+    return object.parent() ? 1 + ancestorsOf(*object.parent()) : 0;
+}
+
+} // namespace
 
 TimelinePlayer::TimelinePlayer(Sprite& owner, const Timeline& timeline)
-    : m_owner(owner), m_timeline(timeline), m_slots(timeline.placements.size())
-{}
+    : m_owner(owner), m_timeline(timeline), m_budget(timeline.budget)
+{
+    m_budget->take(timeline.placements.size(), timeline.origin);
+    m_slots.resize(timeline.placements.size());
+}
+
+TimelinePlayer::~TimelinePlayer()
+{
+    m_budget->giveBack(m_slots.size());
+}
 
 void TimelinePlayer::attach(Sprite& owner, const Timeline& timeline)
 {
@@ -44,6 +61,7 @@ void TimelinePlayer::place(std::size_t index, int frame)
 {
     const Placement& placement = m_timeline.placements[index];
     m_slots[index].placed = true;
+    const ObjectBudget::Level level(*m_budget, ancestorsOf(m_owner), m_timeline.origin);
     const auto object = placement.create();
     object->setName(placement.name);
     if (!placement.visible)

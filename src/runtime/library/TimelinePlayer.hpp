@@ -9,6 +9,9 @@ class TimelinePlayer
 {
 public:
     TimelinePlayer(Sprite& owner, const Timeline& timeline);
+    TimelinePlayer(const TimelinePlayer&) = delete;
+    TimelinePlayer& operator=(const TimelinePlayer&) = delete;
+    ~TimelinePlayer();
 
     /// Gives a new container the timeline, and the children of its first frame.
     static void attach(Sprite& owner, const Timeline& timeline);
@@ -38,6 +41,8 @@ private:
 
     Sprite& m_owner;
     const Timeline& m_timeline;
+    /// The timeline may be gone before the player is.
+    Ref<ObjectBudget> m_budget;
     std::vector<Slot> m_slots;
     int m_frame = 0;
 };

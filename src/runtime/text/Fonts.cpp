@@ -172,7 +172,8 @@ bool Fonts::loadFallback()
 
 } // namespace glisk
 
-#ifdef __SANITIZE_ADDRESS__
+// g++ tells of ASan by a macro, and clang does not.
+#if defined(__SANITIZE_ADDRESS__) || defined(__clang__)
 // Fontconfig reaches its blocks through offsets, which the leak checker cannot follow. These stand here so
 // that every executable that uses fonts links them.
 extern "C" const char* __lsan_default_suppressions()

@@ -59,7 +59,7 @@ public:
     }
 
 private:
-    void count(const Element& element, const Parameters& values)
+    void count(const Element& element, const auto& values)
     {
         m_bytesLeft -= std::int64_t{sizeof element} + std::ssize(element.tag) + std::ssize(element.text);
         for (const auto& [name, value] : values)
@@ -129,7 +129,7 @@ private:
         context.parameters.emplace_back(element.required("var"), "");
         count(element, context.parameters);
         for (int i = element.integer("from", 0), last = element.integer("to", 0); i <= last; ++i) {
-            count(element, {});
+            count(element, Parameters());
             context.parameters.back().second = std::to_string(i);
             expandChildren(node, context, out);
         }

@@ -93,6 +93,7 @@ TEST_F(MenusTest, TheSoundSwitchIsOnDiskAtOnceAndHoldsAtTheNextStart)
     openMenu();
     EXPECT_EQ(SoundManager::getInstance()->getVolumeGen(), 100);
     click("mcSpeaker");
+    EXPECT_TRUE(shown("mcSpeaker/soundOff/over"));
     EXPECT_EQ(SoundManager::getInstance()->getVolumeGen(), 0);
     EXPECT_THAT(dataDir.read("stores/veska.json"), HasSubstr("false"));
 

@@ -27,6 +27,12 @@ VeskaLoader& veska()
     return VeskaLoader::getInstance();
 }
 
+void setButtonLook(UIStateContener& holder, std::string_view look)
+{
+    if (const auto button = holder.view<UIButton>())
+        button->setState(look);
+}
+
 } // namespace
 
 Ref<Start> Start::build()
@@ -59,6 +65,8 @@ void Start::listen()
     m_listeners.add(*btnMedals, MouseEvent::CLICK, {this, &Start::onMedals});
     m_listeners.add(*btnCredits, MouseEvent::CLICK, {this, &Start::onCredits});
     m_listeners.add(*mcSpeaker, MouseEvent::CLICK, {this, &Start::onSpeaker});
+    for (const EventType type : {MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT, MouseEvent::MOUSE_DOWN})
+        m_listeners.add(*mcSpeaker, type, {this, &Start::showSpeakerTouch});
     for (const StoreLogo& logo : STORE_LOGOS)
         m_listeners.add(*get(logo.name), MouseEvent::CLICK, {this, &Start::onStoreLogo});
     m_listeners.add(veska(), VeskaLoaderEvent::HAS_ENOUGH_ENERGY, {this, &Start::onEnoughEnergy});
@@ -99,11 +107,12 @@ void Start::onCredits()
     MainGlisk::getInstance()->gotoCredits();
 }
 
-void Start::onSpeaker()
+void Start::onSpeaker(const Event& event)
 {
     const auto main = MainGlisk::getInstance();
     main->switchSound(!main->soundEnabled);
     showSoundSwitch();
+    showSpeakerTouch(event);
     if (veska().isFBApp())
         veska().setSoundGameToBanner(main->soundEnabled);
     else
@@ -113,6 +122,15 @@ void Start::onSpeaker()
 void Start::showSoundSwitch()
 {
     mcSpeaker->setState(MainGlisk::getInstance()->soundEnabled ? "soundOn" : "soundOff");
+    setButtonLook(*mcSpeaker, "up");
+}
+
+// The speaker's hit area keeps the pointer from the buttons that are its looks.
+void Start::showSpeakerTouch(const Event& event)
+{
+    const bool pressed = event.type() == MouseEvent::MOUSE_DOWN;
+    const bool left = event.type() == MouseEvent::ROLL_OUT;
+    setButtonLook(*mcSpeaker, pressed ? "down" : left ? "up" : "over");
 }
 
 void Start::onStoreLogo(const Event& event)

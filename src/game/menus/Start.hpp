@@ -22,8 +22,9 @@ private:
     void onHigh();
     void onMedals();
     void onCredits();
-    void onSpeaker();
+    void onSpeaker(const Event& event);
     void showSoundSwitch();
+    void showSpeakerTouch(const Event& event);
     void onStoreLogo(const Event& event);
 
     Child<UIButton> btnPlay{this, "btnPlay"};

@@ -2,6 +2,7 @@
 #include "runtime/display/Sprite.hpp"
 #include "runtime/io/Transfers.hpp"
 #include "services/veska/VeskaWinDatas.hpp"
+#include "services/veska/achievements/MetasMgr.hpp"
 
 #include <gmock/gmock.h>
 
@@ -76,7 +77,7 @@ TEST_F(BrowserWinsTest, ALadderGivesTheFirstRungThatReachesTheScore)
 
 TEST_F(BrowserWinsTest, ARunWinsItsItemsAndNoPictureHoldsTheQueue)
 {
-    startWithWins(R"(<items><stats><games_played>energy_medium.png</games_played>
+    startWithWins(R"(<items><stats><games_played>energy_medium</games_played>
         <games_played>missing.png</games_played><games_played>silent.png</games_played>
         <games_played>../shop.xml</games_played></stats></items>)");
     misbehave("server", "thumbs/silent.png", Conduct::Silent);
@@ -86,6 +87,23 @@ TEST_F(BrowserWinsTest, ARunWinsItsItemsAndNoPictureHoldsTheQueue)
     EXPECT_EQ(watchWins().size(), 4U);
     EXPECT_TRUE(profile().hasItem("missing.png"));
     EXPECT_THAT(takeCalls(), testing::Not(testing::Contains(testing::HasSubstr("shop.xml"))));
+}
+
+TEST_F(BrowserWinsTest, TheServerKeepsWhatARunAndAMedalWin)
+{
+    startToMenu();
+    veska().gameEnded();
+    waitFor("WinGeneric/mcView/Bitmap");
+    veska().metasMgr->updateStat("falling_serie", 3);
+    step(125);
+    expectBalances(155, 10);
+
+    profile().registerAchievement("SEQ_3_FALLS");
+    profile().registerAchievement("UNKNOWN");
+    step(5);
+    startToMenu();
+    expectBalances(155, 10);
+    EXPECT_EQ(profile().getStockItem("energy_small").nb, 1);
 }
 
 TEST_F(BrowserWinsTest, AWinRestsBelowTheTopEdgeAndLastsThreeSeconds)

@@ -63,6 +63,14 @@ void readSlotGains(Catalogue& catalogue, pugi::xml_node machine)
             {gain.name(), gain.child("value").text().as_int(), gain.child("weight").text().as_uint(1)});
 }
 
+void readWins(Catalogue& catalogue, pugi::xml_node wins, pugi::xml_node metas)
+{
+    for (const pugi::xml_node item : wins.child("items").child("stats").children())
+        catalogue.statItems.emplace(item.name(), item.child_value());
+    for (const pugi::xml_node medal : metas.child("achievements").children("achievement"))
+        catalogue.achievementZots[medal.child_value("id")] = medal.child("zots").text().as_int();
+}
+
 void readRules(Catalogue& catalogue, pugi::xml_node root, const std::string& language)
 {
     const pugi::xml_node newPlayer = root.child("newPlayer");
@@ -97,6 +105,7 @@ Catalogue Catalogue::read(const Assets& assets, const std::string& language)
     const pugi::xml_node vars = winAndUse->root().child("vars");
     readEnergy(catalogue, vars.child("energy"), parse(assets, "server/items.xml")->root());
     readSlotGains(catalogue, vars.child("slotmachine"));
+    readWins(catalogue, winAndUse->root().child("win"), parse(assets, "config/metas.xml")->root());
     return catalogue;
 }
 

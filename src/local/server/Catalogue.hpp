@@ -10,8 +10,8 @@ namespace glisk {
 
 class Assets;
 
-/// What the local game server sells and pays, read from the files it publishes and from config/server.xml.
-/// A file that cannot be parsed is logged and counts as empty.
+/// What the local game server sells and pays, read from the files it publishes, config/server.xml and the
+/// medals of config/metas.xml. A file that cannot be parsed is logged and counts as empty.
 struct Catalogue
 {
     struct Article
@@ -46,6 +46,9 @@ struct Catalogue
     std::map<std::string, double> refills;
     std::map<std::string, Code> codes;
     std::vector<SlotGain> slotGains;
+    /// The ids of the items that each update of a statistic wins.
+    std::multimap<std::string, std::string> statItems;
+    std::map<std::string, int> achievementZots;
     /// The texts that tell the player why a request is refused, by reason.
     std::map<std::string, std::string> refusals;
 

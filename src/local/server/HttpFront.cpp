@@ -159,8 +159,8 @@ HttpFront::Reply HttpFront::serveFile(const std::string& name) const
         const char* otherType = name.ends_with(".xml") ? "application/xml" : "application/octet-stream";
         return {OK, std::string(file->second), isPng ? PNG_TYPE : otherType};
     }
-    const auto drawing =
-        isPng ? m_files.find(name.substr(0, name.size() - PNG.size()) + ".svg") : m_files.end();
+    // The picture of an item that is won is asked for by the item's id alone.
+    const auto drawing = m_files.find(name.substr(0, name.size() - (isPng ? PNG.size() : 0)) + ".svg");
     if (drawing == m_files.end())
         return {NOT_FOUND};
     return {OK, pictures::toPng(std::string(drawing->second), drawing->first), PNG_TYPE};

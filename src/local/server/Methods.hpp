@@ -35,6 +35,7 @@ Value getStock(Player& player, const Value& args);
 Value getNbZots(Player& player, const Value& args);
 Value getNbCash(Player& player, const Value& args);
 Value code(Player& player, const Value& args);
+Value registerWin(Player& player, const Value& args);
 
 // GiftMethods.cpp
 Value registerGifts(Player& player, const Value& args);

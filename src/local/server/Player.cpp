@@ -28,6 +28,7 @@ const Database::Sql Player::SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS stock (
         uid TEXT NOT NULL, item TEXT NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (uid, item));
     CREATE TABLE IF NOT EXISTS used_codes (uid TEXT NOT NULL, code TEXT NOT NULL, PRIMARY KEY (uid, code));
+    CREATE TABLE IF NOT EXISTS paid_achievements (uid TEXT NOT NULL, id TEXT NOT NULL, PRIMARY KEY (uid, id));
     CREATE TABLE IF NOT EXISTS gifts (
         request TEXT NOT NULL,
         sender TEXT NOT NULL,

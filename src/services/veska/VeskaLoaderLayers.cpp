@@ -3,6 +3,8 @@
 #include "runtime/library/ClassScope.hpp"
 #include "services/veska/VeskaLayers.hpp"
 #include "services/veska/VeskaLoader.hpp"
+#include "services/veska/VeskaProfile.hpp"
+#include "services/veska/achievements/VeskaAchievement.hpp"
 #include "services/veska/achievements/VeskaGUIAchievementPopUp.hpp"
 
 namespace glisk {
@@ -66,6 +68,9 @@ void VeskaLoader::askFocus()
 
 void VeskaLoader::addPopUpAchievement(const Ref<VeskaAchievement>& achievement)
 {
+    // Not left to the toast, which may wait in the queue until the player has gone.
+    if (useZots() && profile)
+        profile->registerAchievement(achievement->id());
     const auto toast = runtime().classes().create<VeskaGUIAchievementPopUp>(VeskaGUIAchievementPopUp::SKIN);
     toast->initialize(achievement);
     addVeskaModule(toast, layers().getScaleVeska());

@@ -42,6 +42,20 @@ bool isLiked(std::string_view setting)
     return Config::get(setting).toString() == "true";
 }
 
+void callAbout(std::string_view method, const std::string& id, VeskaProfile::Callback answered,
+               VeskaProfile::Callback failed)
+{
+    VeskaLoader::getInstance().getRemotingGameMgr().call(method, Value::map({{"id", id}}),
+                                                         std::move(answered), std::move(failed));
+}
+
+// The server says what a win is worth, so only its occasion is sent.
+void registerWin(const char* occasion, const std::string& id)
+{
+    VeskaLoader::getInstance().getRemotingGameMgr().call(VeskaGameRemotingMgrMethods::REGISTER_WIN,
+                                                         Value::map({{occasion, id}}));
+}
+
 } // namespace
 
 Value VeskaProfile::initialize(const Value& answer, const std::function<Ref<AScore>(int)>& scoreClass)
@@ -149,30 +163,27 @@ bool VeskaProfile::canBuyArticleWithCash(const VeskaShopArticle& article) const
     return cash() >= article.price_cash;
 }
 
-void VeskaProfile::grant(const VeskaShopArticle& article)
-{
-    for (const VeskaShopArticleItem& line : article.items)
-        m_stock.addItem(line.id, line.quantity);
-}
-
 void VeskaProfile::buyArticleWithZots(const VeskaShopArticle& article, Callback answered, Callback failed)
 {
-    VeskaLoader& veska = VeskaLoader::getInstance();
-    veska.zotsOperation(toInt(-double(article.price_zots)));
-    grant(article);
-    veska.trackEvent("veska", "buy with zots", article.id, article.price_zots);
-    veska.getRemotingGameMgr().call(VeskaGameRemotingMgrMethods::BUY_ITEM_WITH_ZOTS,
-                                    Value::map({{"id", article.id}}), std::move(answered), std::move(failed));
+    VeskaLoader::getInstance().zotsOperation(toInt(-double(article.price_zots)));
+    grant(article, "buy with zots", article.price_zots);
+    callAbout(VeskaGameRemotingMgrMethods::BUY_ITEM_WITH_ZOTS, article.id, std::move(answered),
+              std::move(failed));
 }
 
 void VeskaProfile::buyArticleWithCash(const VeskaShopArticle& article, Callback answered, Callback failed)
 {
-    VeskaLoader& veska = VeskaLoader::getInstance();
-    veska.cashOperation(toInt(-double(article.price_cash)));
-    grant(article);
-    veska.trackEvent("veska", "buy with cash", article.id, article.price_cash);
-    veska.getRemotingGameMgr().call(VeskaGameRemotingMgrMethods::BUY_ITEM_WITH_CASH,
-                                    Value::map({{"id", article.id}}), std::move(answered), std::move(failed));
+    VeskaLoader::getInstance().cashOperation(toInt(-double(article.price_cash)));
+    grant(article, "buy with cash", article.price_cash);
+    callAbout(VeskaGameRemotingMgrMethods::BUY_ITEM_WITH_CASH, article.id, std::move(answered),
+              std::move(failed));
+}
+
+void VeskaProfile::grant(const VeskaShopArticle& article, std::string_view action, int price)
+{
+    for (const VeskaShopArticleItem& line : article.items)
+        m_stock.addItem(line.id, line.quantity);
+    VeskaLoader::getInstance().trackEvent("veska", action, article.id, price);
 }
 
 void VeskaProfile::useItem(const std::string& id, Callback answered, Callback failed)
@@ -183,8 +194,7 @@ void VeskaProfile::useItem(const std::string& id, Callback answered, Callback fa
         m_energy.addEnergyByItem(*desc, getDayTimeSec());
         veska.updateDisplayedEnergy();
     }
-    veska.getRemotingGameMgr().call(VeskaGameRemotingMgrMethods::USE_ITEM, Value::map({{"id", id}}),
-                                    std::move(answered), std::move(failed));
+    callAbout(VeskaGameRemotingMgrMethods::USE_ITEM, id, std::move(answered), std::move(failed));
     veska.trackEvent("veska", "use", id);
 }
 
@@ -207,14 +217,23 @@ void VeskaProfile::win(std::string_view event, const Value& stats, int score)
 
 void VeskaProfile::update(std::string_view event, const std::string& key, const Value& value)
 {
-    m_stock.winItemOfEvent(event, key, value);
-    if (event == WIN_AND_USE_EVENT_TYPE_ID)
+    if (event == WIN_AND_USE_EVENT_TYPE_STAT) {
+        winItemOfStat(key, value);
+    } else if (event == WIN_AND_USE_EVENT_TYPE_ID) {
+        m_stock.winItemOfEvent(event, key, value);
         m_money.winZotsOfEvent(event, key);
+    }
 }
 
 void VeskaProfile::winItemOfStat(const std::string& stat, const Value& value)
 {
-    m_stock.winItemOfEvent(WIN_AND_USE_EVENT_TYPE_STAT, stat, value);
+    if (m_stock.winItemOfEvent(WIN_AND_USE_EVENT_TYPE_STAT, stat, value))
+        registerWin("stat", stat);
+}
+
+void VeskaProfile::registerAchievement(const std::string& id)
+{
+    registerWin("achievement", id);
 }
 
 void VeskaProfile::setServerTime(double seconds)

@@ -88,7 +88,10 @@ public:
     void win(std::string_view event, const Value& stats = {}, int score = -1);
     /// Grants what a statistic ("stats") or an identifier ("identifier") wins.
     void update(std::string_view event, const std::string& key, const Value& value = {});
+    /// Also tells the server, which grants the same.
     void winItemOfStat(const std::string& stat, const Value& value = {});
+    /// Has the server pay a medal's reward. The balance here grows when its toast shows.
+    void registerAchievement(const std::string& id);
 
     /// Sets the clock that follows the server's.
     void setServerTime(double seconds);
@@ -104,7 +107,7 @@ private:
     pugi::xml_node inventory() const;
     void onWinAndUseLoaded(Ref<XmlDocument> winAndUse);
     void onTick();
-    void grant(const VeskaShopArticle& article);
+    void grant(const VeskaShopArticle& article, std::string_view action, int price);
 
     Ref<XmlDocument> m_profileXml;
     Ref<XmlDocument> m_winAndUse;

@@ -136,6 +136,35 @@ TEST_F(BrowserPageTest, ASectionThatWasReplacedForgetsOnlyItself)
     EXPECT_TRUE(isReachable(*shown("btnPlay")));
 }
 
+TEST_F(BrowserPageTest, ACoveredSectionWorksAgainWhenTheOneOverItHasClosed)
+{
+    startToMenu();
+    click("pageShop");
+    veska().openOfferVideo();
+    click("VeskaOffersVideoEnergyInstance/btnClose");
+    EXPECT_TRUE(shown("popUpMgrBackdrop/Bitmap"));
+    click("VeskaShopModuleInstance/btnClose");
+    waitUntilGone("VeskaShopModuleInstance");
+
+    veska().openOfferVideo();
+    click("pageGifts");
+    click("VeskaGiftsModuleInstance/btnClose");
+    click("btnWatch");
+    waitFor("PageVideo");
+    clickThroughToMenu();
+
+    // A section that is busy stays too, and the run waits for both.
+    beginRun();
+    click("pageEarnMore");
+    veska().askCode("SLUSH");
+    veska().openGifts();
+    click("VeskaGiftsModuleInstance/btnClose");
+    click("states/btnOk");
+    EXPECT_FALSE(shown("Click_Continue") || isRunMoving());
+    click("VeskaEarnMorePopUpInstance/interS/btnClose");
+    waitFor("Click_Continue");
+}
+
 TEST_F(BrowserPageTest, ThePageCreditsOnlyWhatIsAcceptedAndTheNextStartHasIt)
 {
     startToMenu();

@@ -82,7 +82,7 @@ void VeskaLoader::openShop(const VeskaShopModuleDatas& datas)
 
 void VeskaLoader::saveShopStatus(const VeskaShopModuleDatas& datas)
 {
-    sections().saveShopStatus([this, datas] { openShop(datas); });
+    sections().saveShopStatus(datas);
 }
 
 void VeskaLoader::openGifts()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/gui/PopUpContentNx.hpp"
+#include "services/veska/shop/VeskaShopModuleDatas.hpp"
 
 namespace glisk {
 
@@ -18,6 +19,7 @@ public:
         std::string_view onOpen;
         std::string_view onClose;
 
+        bool isKnownToPage() const { return !onOpen.empty(); }
         bool operator==(const Kind&) const = default;
     };
 
@@ -31,29 +33,40 @@ public:
     /// Makes a section that is ready to be shown. It must also be a VeskaSectionModule.
     using Factory = std::function<Ref<PopUpContentNx>()>;
 
-    /// Shows a section, unless one of that kind is open. For a kind that the page knows, any other is first
-    /// asked to close, and forgotten whatever it answers.
+    /// Shows a section, unless one of that kind is open. For a kind that the page knows, the open one is
+    /// first asked to close. One that stays is covered, and is the open one again when the new one has
+    /// closed.
     void open(const Kind& kind, const Factory& create);
-    /// `reopen` runs once, when the page has closed the next section.
-    void saveShopStatus(std::function<void()> reopen) { m_reopenShop = std::move(reopen); }
+    /// The shop opens in that state once, when the page has closed the next section.
+    void saveShopStatus(VeskaShopModuleDatas datas) { m_shopSavedStateDatas = std::move(datas); }
 
     /// The open section; null when there is none, or it is not a T.
     template <class T>
     Ref<T> current() const
     {
-        return as<T>(m_sectionModule);
+        return as<T>(sectionModule());
     }
 
     void openGame();
     void closeGame();
 
 private:
+    struct Section
+    {
+        Ref<PopUpContentNx> module;
+        Kind kind;
+    };
+
+    Ref<PopUpContentNx> sectionModule() const;
+    void makeRoom();
     void onSectionClosed(const Event& event);
+    void forget(const EventDispatcher* closed);
+    bool holdsGame() const;
     void returnToGame(const Kind& closed);
 
-    Ref<PopUpContentNx> m_sectionModule;
-    Kind m_kind;
-    std::function<void()> m_reopenShop;
+    /// The open one is last.
+    std::vector<Section> m_sections;
+    std::optional<VeskaShopModuleDatas> m_shopSavedStateDatas;
 };
 
 } // namespace glisk

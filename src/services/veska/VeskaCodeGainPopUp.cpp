@@ -1,10 +1,6 @@
 #include "services/veska/VeskaCodeGainPopUp.hpp"
 
-#include "framework/lang/ExtendedLocale.hpp"
-#include "framework/system/Config.hpp"
-#include "framework/text/ExtendedTextField.hpp"
-#include "runtime/events/InputEvents.hpp"
-#include "runtime/outside/Links.hpp"
+#include "services/veska/VeskaCodeGainPopUpInterS.hpp"
 #include "services/veska/VeskaLoader.hpp"
 
 namespace glisk {
@@ -16,9 +12,9 @@ void VeskaCodeGainPopUp::checked(const Value& answer)
 
     VeskaLoader& loader = VeskaLoader::getInstance();
     const int status = answer["code"].toInt();
-    if (status != STATUS_CODE_WIN) {
+    if (status != VeskaCodeGainPopUpInterS::STATUS_CODE_WIN) {
         loader.trackEvent("veska", "code", "failed");
-        return error(reasonOf(status));
+        return error(VeskaCodeGainPopUpInterS::reasonOf(status));
     }
     loader.trackEvent("veska", "code", "success");
     m_gains = answer["gains"].toInt();
@@ -27,30 +23,9 @@ void VeskaCodeGainPopUp::checked(const Value& answer)
     valid();
 }
 
-std::string VeskaCodeGainPopUp::reasonOf(int status)
-{
-    switch (status) {
-    case STATUS_CODE_DONT_EXIST:
-        return ExtendedLocale::loadString("IDS_VESKA_CODE_STATUS_DONT_EXIST").text;
-    case STATUS_CODE_ALREADY_WON:
-        return ExtendedLocale::loadString("IDS_VESKA_CODE_STATUS_ALREADY_WON").text;
-    case STATUS_CODE_DEPRECATED:
-        return ExtendedLocale::loadString("IDS_VESKA_CODE_STATUS_DEPRECATED").text;
-    default:
-        return {};
-    }
-}
-
 void VeskaCodeGainPopUp::onValidShown(Sprite& look)
 {
-    ExtendedTextField::setTextToSprite(*look.get<Sprite>("txtZots"), m_gains);
-}
-
-void VeskaCodeGainPopUp::onErrorShown(Sprite& look)
-{
-    look.get("btnFanPage")
-        ->addEventListener(MouseEvent::CLICK,
-                           {this, [] { openLink(Config::get("likeGameUrl").toString()); }});
+    dynamic_cast<VeskaCodeGainPopUpInterSReady&>(look).initialize(m_gains);
 }
 
 } // namespace glisk

@@ -2,11 +2,9 @@
 
 #include "framework/loader/LoadingMgr.hpp"
 #include "framework/loader/VornLoader.hpp"
-#include "runtime/display/Bitmap.hpp"
 #include "runtime/time/Timer.hpp"
+#include "services/veska/FittedPicture.hpp"
 #include "services/veska/VeskaCatalogue.hpp"
-
-#include <algorithm>
 
 namespace glisk {
 
@@ -37,23 +35,8 @@ void WinGeneric::load()
 void WinGeneric::onPictureReady()
 {
     stopWaiting();
-    showPicture();
+    showFittedPicture(*mcView, *mcView, VornLoader::getDisplay(m_thumb, FOLDER), Fit::ShrinkOrEnlarge);
     launch();
-}
-
-void WinGeneric::showPicture()
-{
-    const auto loaded = as<Bitmap>(VornLoader::getDisplay(m_thumb, FOLDER));
-    if (!loaded)
-        return;
-    // The shop may be showing the same picture, so this is a second view of its pixels.
-    const auto picture = make<Bitmap>(loaded->bitmapData(), PixelSnapping::Auto, true);
-    const Rect area = mcView->localBounds();
-    picture->setScale(std::min(area.width / picture->width(), area.height / picture->height()));
-    picture->setPosition(
-        {area.x + (area.width - picture->width()) / 2, area.y + (area.height - picture->height()) / 2});
-    mcView->removeChildren();
-    mcView->addChild(picture);
 }
 
 void WinGeneric::stopWaiting()

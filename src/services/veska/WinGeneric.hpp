@@ -25,7 +25,6 @@ protected:
     void onPictureReady();
 
 private:
-    void showPicture();
     void stopWaiting();
 
     std::string m_thumb;

@@ -1,7 +1,6 @@
 #include "services/veska/earnmore/VeskaOffersVideoEnergy.hpp"
 
-#include "framework/gui/PopUpContentInterS.hpp"
-#include "services/veska/VeskaLoader.hpp"
+#include "services/veska/earnmore/VeskaOffersVideoEnergyInterS.hpp"
 #include "services/veska/shop/VeskaRewardCheck.hpp"
 
 namespace glisk {
@@ -9,15 +8,7 @@ namespace glisk {
 void VeskaOffersVideoEnergy::ready(const Event* event)
 {
     VeskaOffersSection::ready(event);
-    const auto screen = view<PopUpContentInterS>();
-    screen->initialize();
-    screen->get("btnWatch")->addEventListener(MouseEvent::CLICK, {this, &VeskaOffersVideoEnergy::onWatch});
-}
-
-void VeskaOffersVideoEnergy::onWatch()
-{
-    if (const auto open = VeskaLoader::getInstance().openVideoOffer)
-        open();
+    view<VeskaOffersVideoEnergyInterS>()->initialize();
 }
 
 bool VeskaOffersVideoEnergy::askClose()

@@ -4,7 +4,7 @@
 
 namespace glisk {
 
-/// Offers a video on the host page, and uses the energy item that it brings. Its view has a `btnWatch`.
+/// Offers a video on the host page, and uses the energy item that it brings.
 class VeskaOffersVideoEnergy : public VeskaOffersSection
 {
 public:
@@ -18,9 +18,6 @@ public:
 
 protected:
     void onDialogClosed() override;
-
-private:
-    void onWatch();
 };
 
 } // namespace glisk

@@ -8,7 +8,7 @@ namespace glisk {
 
 void VeskaEnergyBagItemLabelAvailable::initialize(const VeskaShopModuleItemLabelDatas& datas)
 {
-    VeskaShopModuleItemLabel::initialize(datas);
+    VeskaEnergyBagItemLabel::initialize(datas);
     const VeskaStockItem stock = VeskaLoader::getInstance().profile->getStockItem(article().items.at(0).id);
     ExtendedTextField::setTextToSprite(*txtStock, stock.nb);
     btnUse->addEventListener(MouseEvent::CLICK, {this, &VeskaEnergyBagItemLabelAvailable::onUse});

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "framework/gui/UIButton.hpp"
-#include "services/veska/shop/VeskaShopModuleItemLabel.hpp"
+#include "services/veska/energybag/VeskaEnergyBagItemLabel.hpp"
 
 namespace glisk {
 
 /// An energy article that is in stock, and can be used.
-class VeskaEnergyBagItemLabelAvailable : public VeskaShopModuleItemLabel
+class VeskaEnergyBagItemLabelAvailable : public VeskaEnergyBagItemLabel
 {
 public:
     void initialize(const VeskaShopModuleItemLabelDatas& datas) override;

@@ -19,7 +19,7 @@ void openShopAtEnergy()
 
 void VeskaEnergyBagItemLabelUnavailable::construct()
 {
-    VeskaShopModuleItemLabel::construct();
+    VeskaEnergyBagItemLabel::construct();
     btnOffer->setY(btnBuy->y());
     btnBuy->addEventListener(MouseEvent::CLICK, {this, [] { openShopAtEnergy(); }});
     btnOffer->addEventListener(MouseEvent::CLICK,
@@ -28,7 +28,7 @@ void VeskaEnergyBagItemLabelUnavailable::construct()
 
 void VeskaEnergyBagItemLabelUnavailable::initialize(const VeskaShopModuleItemLabelDatas& datas)
 {
-    VeskaShopModuleItemLabel::initialize(datas);
+    VeskaEnergyBagItemLabel::initialize(datas);
     btnBuy->setVisible(!datas.hasOffer);
     btnOffer->setVisible(datas.hasOffer);
 }

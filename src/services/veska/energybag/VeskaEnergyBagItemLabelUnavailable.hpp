@@ -1,12 +1,12 @@
 #pragma once
 
 #include "framework/gui/UIButton.hpp"
-#include "services/veska/shop/VeskaShopModuleItemLabel.hpp"
+#include "services/veska/energybag/VeskaEnergyBagItemLabel.hpp"
 
 namespace glisk {
 
 /// An energy article that is out of stock: it leads to the shop or, with an offer, to the video.
-class VeskaEnergyBagItemLabelUnavailable : public VeskaShopModuleItemLabel
+class VeskaEnergyBagItemLabelUnavailable : public VeskaEnergyBagItemLabel
 {
 public:
     void initialize(const VeskaShopModuleItemLabelDatas& datas) override;

@@ -6,7 +6,7 @@ namespace glisk {
 
 void VeskaGiftItemLabelUnlock::construct()
 {
-    VeskaShopModuleItemLabel::construct();
+    VeskaGiftItemLabel::construct();
     btnGive->addEventListener(MouseEvent::CLICK,
                               {this, [this] { VeskaLoader::getInstance().askGift(article()); }});
 }

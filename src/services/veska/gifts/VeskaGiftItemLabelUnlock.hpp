@@ -1,12 +1,12 @@
 #pragma once
 
 #include "framework/gui/UIButton.hpp"
-#include "services/veska/shop/VeskaShopModuleItemLabel.hpp"
+#include "services/veska/gifts/VeskaGiftItemLabel.hpp"
 
 namespace glisk {
 
 /// An article that can be sent as a gift.
-class VeskaGiftItemLabelUnlock : public VeskaShopModuleItemLabel
+class VeskaGiftItemLabelUnlock : public VeskaGiftItemLabel
 {
 public:
     Child<UIButton> btnGive{this, "btnGive"};

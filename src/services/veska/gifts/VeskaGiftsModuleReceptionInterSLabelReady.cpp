@@ -4,10 +4,10 @@
 #include "framework/loader/LoadingMgr.hpp"
 #include "framework/loader/VornLoader.hpp"
 #include "framework/text/ExtendedTextField.hpp"
+#include "services/veska/FittedPicture.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaShopMgr.hpp"
 #include "services/veska/gifts/VeskaGiftsMgrDatas.hpp"
-#include "services/veska/shop/FittedPicture.hpp"
 #include "services/viral/FacebookGraphUser.hpp"
 
 namespace glisk {

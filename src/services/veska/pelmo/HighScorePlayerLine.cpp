@@ -4,6 +4,7 @@
 #include "framework/lang/ExtendedLocale.hpp"
 #include "framework/text/ExtendedTextField.hpp"
 #include "runtime/display/Bitmap.hpp"
+#include "services/veska/FittedPicture.hpp"
 
 #include <algorithm>
 
@@ -65,9 +66,7 @@ void HighScorePlayerLine::setPicture(const Ref<BitmapData>& data)
     const Ref<DisplayObject> place = look->getChildByName("mcSize");
     if (!place)
         return;
-    const double scale = std::min({place->width() / data->width(), place->height() / data->height(), 1.0});
-    const auto picture = make<Bitmap>(data, PixelSnapping::Never, true);
-    picture->setScale(scale);
+    const auto picture = fittedPicture(data, place->width(), place->height());
     look->removeChildren();
     look->addChild(picture);
 }

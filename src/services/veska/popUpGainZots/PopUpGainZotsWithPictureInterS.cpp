@@ -4,10 +4,9 @@
 #include "framework/tools/ListenerManager.hpp"
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/time/Timer.hpp"
+#include "services/veska/FittedPicture.hpp"
 #include "services/viral/FacebookGraphProfileApi.hpp"
 #include "services/viral/FacebookMgrVeska.hpp"
-
-#include <algorithm>
 
 namespace glisk {
 
@@ -64,9 +63,7 @@ void View::setPicture(const Ref<BitmapData>& picture)
 Ref<Bitmap> View::getResizedBmp(const Ref<BitmapData>& picture, const Sprite& container)
 {
     const auto box = container.get("mcSize");
-    auto bitmap = make<Bitmap>(picture, PixelSnapping::Never, true);
-    bitmap->setScale(std::min({box->width() / picture->width(), box->height() / picture->height(), 1.0}));
-    return bitmap;
+    return fittedPicture(picture, box->width(), box->height());
 }
 
 void View::stopListening()

@@ -2,11 +2,13 @@
 
 #include "runtime/library/ClassScope.hpp"
 #include "services/veska/VeskaCodeGainPopUp.hpp"
+#include "services/veska/VeskaCodeGainPopUpInterS.hpp"
 #include "services/veska/earnmore/VeskaEarnMoreBtnCode.hpp"
 #include "services/veska/earnmore/VeskaEarnMoreBtnGame.hpp"
 #include "services/veska/earnmore/VeskaEarnMorePopUp.hpp"
 #include "services/veska/earnmore/VeskaEarnMorePopUpInterS.hpp"
 #include "services/veska/earnmore/VeskaOffersVideoEnergy.hpp"
+#include "services/veska/earnmore/VeskaOffersVideoEnergyInterS.hpp"
 #include "services/veska/earnmore/VeskaUnselectHitZone.hpp"
 #include "services/veska/energybag/VeskaEnergyBag.hpp"
 #include "services/veska/energybag/VeskaEnergyBagInterS.hpp"
@@ -46,15 +48,20 @@ void defineShopClasses(ClassScope& scope)
     // In alphabetical order.
     scope.define<CashGameSprite>("net.tarvik.veska.shop.CashGameSprite");
     scope.define<VeskaCodeGainPopUp>("net.tarvik.veska.VeskaCodeGainPopUp");
+    scope.define<VeskaCodeGainPopUpInterS>("net.tarvik.veska.VeskaCodeGainPopUpInterS");
+    scope.define<VeskaCodeGainPopUpInterSError>("net.tarvik.veska.VeskaCodeGainPopUpInterSError");
+    scope.define<VeskaCodeGainPopUpInterSReady>("net.tarvik.veska.VeskaCodeGainPopUpInterSReady");
     scope.define<VeskaEarnMoreBtnCode>("net.tarvik.veska.VeskaEarnMoreBtnCode");
     scope.define<VeskaEarnMoreBtnGame>("net.tarvik.veska.VeskaEarnMoreBtnGame");
     scope.define<VeskaEarnMorePopUp>("net.tarvik.veska.VeskaEarnMorePopUp");
     scope.define<VeskaEarnMorePopUpInterS>("net.tarvik.veska.VeskaEarnMorePopUpInterS");
     scope.define<VeskaEnergyBag>("net.tarvik.veska.VeskaEnergyBag");
     scope.define<VeskaEnergyBagInterS>("net.tarvik.veska.VeskaEnergyBagInterS");
+    scope.define<VeskaEnergyBagItemLabel>("net.tarvik.veska.VeskaEnergyBagItemLabel");
     scope.define<VeskaEnergyBagItemLabelAvailable>("net.tarvik.veska.VeskaEnergyBagItemLabelAvailable");
     scope.define<VeskaEnergyBagItemLabelUnavailable>("net.tarvik.veska.VeskaEnergyBagItemLabelUnavailable");
     scope.define<VeskaEnergyBagItemStates>("net.tarvik.veska.VeskaEnergyBagItemStates");
+    scope.define<VeskaGiftItemLabel>("net.tarvik.veska.VeskaGiftItemLabel");
     scope.define<VeskaGiftItemLabelUnlock>("net.tarvik.veska.VeskaGiftItemLabelUnlock");
     scope.define<VeskaGiftItemLabels>("net.tarvik.veska.VeskaGiftItemLabels");
     scope.define<VeskaGiftsModule>("net.tarvik.veska.VeskaGiftsModule");
@@ -64,7 +71,10 @@ void defineShopClasses(ClassScope& scope)
     scope.define<VeskaGiftsModuleReceptionInterSLabelReady>(
         "net.tarvik.veska.VeskaGiftsModuleReceptionInterSLabelReady");
     scope.define<VeskaGiftsModuleValidSend>("net.tarvik.veska.VeskaGiftsModuleValidSend");
+    scope.define<VeskaGiftsModuleValidSendInterS>("net.tarvik.veska.VeskaGiftsModuleValidSendInterS");
+    scope.define<VeskaGiftsModuleValidSendState>("net.tarvik.veska.VeskaGiftsModuleValidSendState");
     scope.define<VeskaOffersVideoEnergy>("net.tarvik.veska.VeskaOffersVideoEnergy");
+    scope.define<VeskaOffersVideoEnergyInterS>("net.tarvik.veska.VeskaOffersVideoEnergyInterS");
     scope.define<VeskaShopCash>("net.tarvik.veska.shop.VeskaShopCash");
     scope.define<VeskaShopCashInterS>("net.tarvik.veska.shop.VeskaShopCashInterS");
     scope.define<VeskaShopCashLineArticle>("net.tarvik.veska.shop.VeskaShopCashLineArticle");

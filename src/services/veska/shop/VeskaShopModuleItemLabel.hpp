@@ -7,7 +7,7 @@ namespace glisk {
 
 class LoadingCart;
 
-/// An article's name, description and picture. A symbol without `txtDescript` shows no description.
+/// An article's name, description and picture.
 class VeskaShopModuleItemLabel : public Sprite
 {
 public:

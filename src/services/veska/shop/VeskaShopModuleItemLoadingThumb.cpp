@@ -1,6 +1,6 @@
 #include "services/veska/shop/VeskaShopModuleItemLoadingThumb.hpp"
 
-#include "services/veska/shop/FittedPicture.hpp"
+#include "services/veska/FittedPicture.hpp"
 
 namespace glisk {
 

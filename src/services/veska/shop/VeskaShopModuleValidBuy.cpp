@@ -39,7 +39,6 @@ void VeskaShopModuleValidBuy::showOutcome()
         break;
     case Outcome::Error:
         screen->showError(m_errorText);
-        onErrorShown(*screen->states->view());
         break;
     }
 }

@@ -18,9 +18,8 @@ public:
     void ready(const Event* event = nullptr) override;
 
 protected:
-    /// These fill in the look that has just been shown.
+    /// Fills in the look "ready", which has just been shown.
     virtual void onValidShown(Sprite& /*look*/) {}
-    virtual void onErrorShown(Sprite& /*look*/) {}
 
 private:
     enum class Outcome

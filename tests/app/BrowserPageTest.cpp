@@ -146,6 +146,7 @@ TEST_F(BrowserPageTest, ACoveredSectionWorksAgainWhenTheOneOverItHasClosed)
     click("VeskaShopModuleInstance/btnClose");
     waitUntilGone("VeskaShopModuleInstance");
 
+    veska().askHasOfferVideoAvailable();
     veska().openOfferVideo();
     click("pageGifts");
     click("VeskaGiftsModuleInstance/btnClose");

@@ -22,9 +22,10 @@ TEST_F(EarnMoreTest, ACodePaysOnceAndStaysOutOfEveryTrace)
     for (const auto& [code, reason] : refusals) {
         typeCode(code);
         pressEnter();
+        click("states/btnFanPage");
         EXPECT_THAT(dismiss("error"), HasSubstr(reason));
     }
-    EXPECT_THAT(callLog(), Not(HasSubstr("POWDER")));
+    EXPECT_THAT(callLog(), testing::AllOf(HasSubstr("glisk.example/fans"), Not(HasSubstr("POWDER"))));
     EXPECT_FALSE(log.contains("POWDER"));
     leave(EARN_MORE);
 

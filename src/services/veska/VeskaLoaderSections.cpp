@@ -117,7 +117,7 @@ void VeskaLoader::askOpenSlotMachine()
     if (!played || played->getValue().toInt() <= 0)
         return;
     if (const auto& datas = profile->getSlotMachineDatas(); datas->isAvailable())
-        sections().open(VeskaSections::SLOT_MACHINE, [&] { return SlotMachineModule::create(datas); });
+        sections().open(VeskaSections::SLOT_MACHINE, [&] { return create<SlotMachineModule>(datas); });
 }
 
 void VeskaLoader::onUpdateLikes(bool likesGame, bool likesTarvik)

@@ -1,6 +1,7 @@
 #include "services/veska/earnmore/VeskaEarnMorePopUpInterS.hpp"
 
 #include "framework/system/Config.hpp"
+#include "framework/utils/GUIUtils.hpp"
 #include "framework/utils/JSONFacade.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
@@ -92,10 +93,7 @@ void VeskaEarnMorePopUpInterS::startEditing()
 
 void VeskaEarnMorePopUpInterS::onCodeChanged()
 {
-    if (txtCode->text().empty())
-        btnCode->askDisable();
-    else
-        btnCode->askEnable();
+    GUIUtils::setButtonEnabled(*btnCode, !txtCode->text().empty());
 }
 
 void VeskaEarnMorePopUpInterS::onKey(const KeyboardEvent& event)

@@ -19,7 +19,7 @@ void PopUpGainZots::ready(const Event* event)
 {
     PopUpContentNx::ready(event);
     if (const auto look = view<PopUpGainZotsInterS>())
-        look->show(datas);
+        look->initialize(datas);
 }
 
 } // namespace glisk

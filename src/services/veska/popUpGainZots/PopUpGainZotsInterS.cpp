@@ -4,11 +4,11 @@
 
 namespace glisk {
 
-void PopUpGainZotsInterS::show(const PopUpGainZots::Datas& datas)
+void PopUpGainZotsInterS::initialize(const PopUpGainZots::Datas& datas)
 {
     ExtendedTextField::setTextToSprite(*gainZots_txt, datas.value);
     exit_btn->addEventListener(MouseEvent::CLICK, {this, &PopUpGainZotsInterS::disable});
-    initialize();
+    PopUpContentInterS::initialize();
 }
 
 } // namespace glisk

@@ -9,7 +9,8 @@ namespace glisk {
 class PopUpGainZotsInterS : public PopUpContentInterS
 {
 public:
-    virtual void show(const PopUpGainZots::Datas& datas);
+    using PopUpContentInterS::initialize;
+    virtual void initialize(const PopUpGainZots::Datas& datas);
     /// Closes the pop-up.
     void disable() { close(); }
 

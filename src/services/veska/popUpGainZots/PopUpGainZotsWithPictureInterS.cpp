@@ -20,9 +20,9 @@ constexpr std::string_view MAKER = "Tarvik";
 
 } // namespace
 
-void View::show(const PopUpGainZots::Datas& datas)
+void View::initialize(const PopUpGainZots::Datas& datas)
 {
-    PopUpGainZotsInterS::show(datas);
+    PopUpGainZotsInterS::initialize(datas);
     exit_btn->askDisable();
     mcPicture->setState(PICTURE_SHOWN);
     m_patience = Timer::after(PICTURE_PATIENCE, {this, &View::endWait});

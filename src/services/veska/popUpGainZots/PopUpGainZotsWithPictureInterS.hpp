@@ -21,7 +21,8 @@ public:
     /// The picture, made small enough for the container's box "mcSize" but never larger than it is.
     static Ref<Bitmap> getResizedBmp(const Ref<BitmapData>& picture, const Sprite& container);
 
-    void show(const PopUpGainZots::Datas& datas) override;
+    using PopUpGainZotsInterS::initialize;
+    void initialize(const PopUpGainZots::Datas& datas) override;
     void setPicture(const Ref<BitmapData>& picture);
     void destroyState() override;
 

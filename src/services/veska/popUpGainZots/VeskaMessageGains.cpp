@@ -6,12 +6,12 @@
 
 namespace glisk {
 
-void VeskaMessageGainFanGameInterS::show(const PopUpGainZots::Datas& datas)
+void VeskaMessageGainFanGameInterS::initialize(const PopUpGainZots::Datas& datas)
 {
     const std::string message = VeskaLoader::getInstance().locInterpreter->doInterpret(
         "IDS_WIN_FAN_POPUP", Value::map({{"gamename", datas.game}}));
     ExtendedTextField::setLiteralTextToSprite(*message_txt, message);
-    PopUpGainZotsWithPictureApiInterS::show(datas);
+    PopUpGainZotsWithPictureApiInterS::initialize(datas);
 }
 
 } // namespace glisk

@@ -44,7 +44,8 @@ public:
 class VeskaMessageGainFanGameInterS : public PopUpGainZotsWithPictureApiInterS
 {
 public:
-    void show(const PopUpGainZots::Datas& datas) override;
+    using PopUpGainZotsInterS::initialize;
+    void initialize(const PopUpGainZots::Datas& datas) override;
 };
 
 /// Zots were won on the high-score board.

@@ -1,5 +1,6 @@
 #include "services/veska/shop/VeskaShopModuleItemLabelUnLock.hpp"
 
+#include "framework/utils/GUIUtils.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaProfile.hpp"
 
@@ -24,10 +25,8 @@ void VeskaShopModuleItemLabelUnLock::initialize(const VeskaShopModuleItemLabelDa
     btnBuyZots->setPosition(btnBuyCash->visible() ? m_zotsPlace : Point{btnBuyCash->x(), btnBuyCash->y()});
 
     // The cash button stays enabled: with too little cash it leads to the packs.
-    if (VeskaLoader::getInstance().profile->canBuyArticleWithZots(article()))
-        btnBuyZots->askEnable();
-    else
-        btnBuyZots->askDisable();
+    GUIUtils::setButtonEnabled(*btnBuyZots,
+                               VeskaLoader::getInstance().profile->canBuyArticleWithZots(article()));
 }
 
 void VeskaShopModuleItemLabelUnLock::onBuyWithZots()

@@ -1,21 +1,11 @@
 #include "services/veska/slotmachine/SlotMachineModule.hpp"
 
-#include "runtime/Runtime.hpp"
-#include "runtime/library/ClassScope.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/slotmachine/SlotMachineModuleInterS.hpp"
 
 namespace glisk {
 
-Ref<SlotMachineModule> SlotMachineModule::create(Ref<SlotMachineModuleDatas> datas)
-{
-    auto module = runtime().classes().create<SlotMachineModule>(
-        "net.tarvik.veska.slotmachine.SlotMachineModuleInstance");
-    module->m_datas = std::move(datas);
-    return module;
-}
-
-// A section opened from the banner would take its place, and let the run go on behind it when it closed.
+// A section opened from the banner would hide the reels, and the win pop-up would open over it.
 void SlotMachineModule::launch()
 {
     VeskaLoader::getInstance().lockBanner(true);
@@ -26,7 +16,7 @@ void SlotMachineModule::ready(const Event* event)
 {
     PopUpContentNx::ready(event);
     if (const auto look = view<SlotMachineModuleInterS>(); look && m_datas)
-        look->show(m_datas);
+        look->initialize(m_datas);
 }
 
 void SlotMachineModule::refreshSlots()

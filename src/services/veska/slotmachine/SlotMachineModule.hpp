@@ -11,7 +11,10 @@ class SlotMachineModuleDatas;
 class SlotMachineModule : public PopUpContentNx, public VeskaSectionModule
 {
 public:
-    static Ref<SlotMachineModule> create(Ref<SlotMachineModuleDatas> datas);
+    static constexpr std::string_view SYMBOL = "net.tarvik.veska.slotmachine.SlotMachineModuleInstance";
+
+    using PopUpContentNx::initialize;
+    void initialize(Ref<SlotMachineModuleDatas> datas) { m_datas = std::move(datas); }
 
     void launch() override;
     void ready(const Event* event = nullptr) override;

@@ -3,6 +3,7 @@
 #include "runtime/Runtime.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/core/Numbers.hpp"
+#include "runtime/library/ClassScope.hpp"
 #include "runtime/time/Timer.hpp"
 #include "services/veska/VeskaGameRemotingMgr.hpp"
 #include "services/veska/VeskaGameRemotingMgrMethods.hpp"
@@ -30,7 +31,7 @@ constexpr int NOTICE_DELAY = 3000;
 
 } // namespace
 
-void Machine::show(Ref<SlotMachineModuleDatas> datas)
+void Machine::initialize(Ref<SlotMachineModuleDatas> datas)
 {
     m_gains = SlotMachineGains(VeskaLoader::getInstance().profile->getDescrWinAndUse());
     m_datas = std::move(datas);
@@ -155,7 +156,8 @@ void Machine::onNotCounted()
 void Machine::openWinPopUp()
 {
     VeskaLoader& veska = VeskaLoader::getInstance();
-    const auto popUp = SlotMachineWinPopUp::create(m_totalGains);
+    const auto popUp = runtime().classes().create<SlotMachineWinPopUp>(SlotMachineWinPopUp::SYMBOL);
+    popUp->initialize(m_totalGains);
     veska.zotsOperation(m_totalGains);
     veska.playAchievementSound();
     popUp->addEventListener(PopUpContentEvent::CLOSE, {this, &Machine::close});

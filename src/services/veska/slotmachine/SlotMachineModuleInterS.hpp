@@ -17,7 +17,8 @@ public:
     /// Milliseconds for which the stopped reels stay in view.
     static constexpr int END_DELAY = 2000;
 
-    void show(Ref<SlotMachineModuleDatas> datas);
+    using PopUpContentInterS::initialize;
+    void initialize(Ref<SlotMachineModuleDatas> datas);
     /// Locks and unlocks the slots as the data say. Does nothing once it has been spun.
     void refreshSlots();
     void spin();

@@ -8,7 +8,10 @@ namespace glisk {
 class SlotMachineWinPopUp : public PopUpContentNx
 {
 public:
-    static Ref<SlotMachineWinPopUp> create(int total);
+    static constexpr std::string_view SYMBOL = "net.tarvik.veska.slotmachine.SlotMachineWinPopUpInstance";
+
+    using PopUpContentNx::initialize;
+    void initialize(int total) { m_total = total; }
 
     void ready(const Event* event = nullptr) override;
 

@@ -12,7 +12,7 @@ constexpr std::array BG_SPEEDS_EXTERNALS{10, 3, 1, 5, 1, 3};
 
 } // namespace
 
-void SlotMachineWinPopUpInterS::show(int total)
+void SlotMachineWinPopUpInterS::initialize(int total)
 {
     ExtendedTextField::setTextToSprite(*txtZots, std::to_string(total) + " ZOTS");
     m_rays = slotLamps::raysOf(*mcBG);

@@ -9,7 +9,8 @@ namespace glisk {
 class SlotMachineWinPopUpInterS : public PopUpContentInterS
 {
 public:
-    void show(int total);
+    using PopUpContentInterS::initialize;
+    void initialize(int total);
     void destroyState() override;
 
     Child<Sprite> txtZots{this, "txtZots"};

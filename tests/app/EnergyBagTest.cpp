@@ -1,5 +1,6 @@
 #include "app/SectionsTest.hpp"
 #include "runtime/io/XmlDocument.hpp"
+#include "services/veska/VeskaGameRemotingMgr.hpp"
 
 namespace glisk {
 namespace {
@@ -68,6 +69,20 @@ TEST_F(EnergyBagTest, AVideoRefillsOnceAndOnlyWhenItWasWatched)
     waitFor("mcPerso");
     startToMenu();
     EXPECT_EQ(std::pair(bannerEnergy(), stock("energy_medium")), std::pair(50, 0));
+}
+
+TEST_F(EnergyBagTest, TwoChecksThatWaitInLineCreditOneVideoOnce)
+{
+    openBag();
+    misbehave("server", "GetNbZots", Conduct::Silent);
+    veska().getRemotingGameMgr().call("GetNbZots");
+    for (const char* answer : {"pageAccept", "pageCancel"}) {
+        watchVideo();
+        click(answer);
+        giveUp();
+    }
+    step(400);
+    EXPECT_EQ(std::pair(bannerEnergy(), holdings()["energy"].toInt()), std::pair(50, 50));
 }
 
 TEST_F(EnergyBagTest, LeadsBackToTheMenuWhenTheServerFails)

@@ -1,5 +1,6 @@
 #include "services/veska/shop/VeskaRewardCheck.hpp"
 
+#include "runtime/Runtime.hpp"
 #include "services/veska/VeskaGameRemotingMgr.hpp"
 #include "services/veska/VeskaGameRemotingMgrMethods.hpp"
 #include "services/veska/VeskaLoader.hpp"
@@ -13,6 +14,16 @@ namespace glisk {
 namespace {
 
 constexpr const char* VIDEO_REWARD = "energy_medium";
+
+struct Credits : Object
+{
+    int count = 0;
+};
+
+int& creditsSoFar()
+{
+    return runtime().state<Credits>().count;
+}
 
 } // namespace
 
@@ -56,6 +67,7 @@ void VeskaRewardCheck::send()
     if (m_state != State::Unknown)
         return;
     m_state = State::Asking;
+    m_creditsWhenSent = creditsSoFar();
     // The call holds the check, which has to outlive its section.
     VeskaLoader::getInstance().getRemotingGameMgr().call(
         m_method, {}, [self = ref(this)](const Value& answer) { self->onAnswer(answer); },
@@ -69,8 +81,15 @@ void VeskaRewardCheck::onAnswer(const Value& answer)
     if (answer.kind() != m_answerKind && !isEmptyRecord)
         return onFailure();
 
+    // The answer still counts an item that an earlier check has used since.
+    if (m_creditsWhenSent != creditsSoFar()) {
+        m_state = State::Unknown;
+        return send();
+    }
     m_state = State::Settled;
     const bool rewarded = m_credit(answer);
+    if (rewarded)
+        ++creditsSoFar();
     if (const auto popUp = m_popUp.lock(); popUp && rewarded)
         popUp->valid();
     else if (popUp && !popUp->isClosing())

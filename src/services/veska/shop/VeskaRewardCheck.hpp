@@ -42,6 +42,7 @@ private:
     Credit m_credit;
     Weak<VeskaShopModuleValidBuy> m_popUp;
     State m_state = State::Unknown;
+    int m_creditsWhenSent = 0;
 };
 
 } // namespace glisk

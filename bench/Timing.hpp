@@ -1,6 +1,9 @@
 #pragma once
 
+#include "runtime/Runtime.hpp"
+
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +24,11 @@ inline double quantile(std::vector<double> times, double share)
 {
     std::ranges::sort(times);
     return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
+}
+
+inline double mebibytesInUse()
+{
+    return static_cast<double>(Runtime::memoryInUse()) / (1 << 20);
 }
 
 /// The floor for any renderer: the median time of one copy of the frame.

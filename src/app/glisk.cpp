@@ -157,6 +157,7 @@ void glisk::datasLoaded()
     Log::trace("glisk::datasLoaded");
     VeskaLoader::getInstance().removeEventListener(VeskaLoaderEvent::READY, {this, &glisk::datasLoaded});
     m_servicesReady = true;
+    MainGlisk::expectScreens(*this);
     gameReadyToLaunch();
     if (stage())
         launchBranding();

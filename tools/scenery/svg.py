@@ -14,7 +14,10 @@ def attributes(attrs):
     return "".join(f' {name.replace("_", "-")}="{value}"' for name, value in attrs.items())
 
 
-def path(d, fill, **attrs):
+def path(d, fill, opacity=None, **attrs):
+    # The plain attribute would cost a layer as large as the drawing.
+    if opacity is not None:
+        attrs["stroke_opacity" if fill == "none" else "fill_opacity"] = opacity
     return f'<path d="{d}" fill="{fill}"{attributes(attrs)}/>'
 
 

@@ -8,6 +8,7 @@
 #include "game/menus/Start.hpp"
 #include "game/score/ScoreProxy.hpp"
 #include "runtime/Runtime.hpp"
+#include "runtime/graphics/Forecast.hpp"
 #include "runtime/library/ClassScope.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/mobile/VeskaAdMgr.hpp"
@@ -28,6 +29,16 @@ Ref<MainGlisk> MainGlisk::getInstance()
 {
     const auto current = as<MainGlisk>(AMain::getInstance());
     return current ? current : make<MainGlisk>();
+}
+
+void MainGlisk::expectScreens(DisplayObject& place)
+{
+    runtime().state<Forecast>().expect(
+        {"PreloadBackground", "com.vorn.rizudazez.menus.StartMobile", "com.vorn.rizudazez.game._Gmgr",
+         "com.vorn.rizudazez.lvld.idRampe1", "com.vorn.rizudazez.lvld.idRampe2",
+         "com.vorn.rizudazez.lvld.idRampe3", "com.vorn.rizudazez.lvld._Figures", "Interface_LevelInfo",
+         "com.vorn.rizudazez.menus._Help"},
+        place);
 }
 
 void MainGlisk::init(const Event* event)

@@ -4,6 +4,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -19,6 +20,7 @@ public:
     {}
 
     Rect bounds() const override { return m_bounds; }
+    bool isThreadSafe() const override { return true; }
 
     void render(cairo_t* context) const override
     {
@@ -61,14 +63,14 @@ private:
         if (handle)
             rsvg_handle_render_document(handle.get(), context, &viewport, &error);
         if (error) {
-            if (!std::exchange(m_reported, true))
+            if (!m_reported.exchange(true))
                 Log::error("{}: cannot draw the SVG: {}", m_origin, error->message);
             g_error_free(error);
         }
     }
 
     std::string m_document;
-    mutable bool m_reported = false;
+    mutable std::atomic<bool> m_reported = false;
     Rect m_bounds;
     std::string m_origin;
 };

@@ -25,6 +25,8 @@ public:
     virtual Rect bounds() const = 0;
     /// The 0xAARRGGBB of a drawing that fills its bounds with one colour, and so needs no pixels kept.
     virtual std::optional<std::uint32_t> flatColor() const { return std::nullopt; }
+    /// Whether render() may be called on any thread, and on several at once.
+    virtual bool isThreadSafe() const { return false; }
     /// Paints in local coordinates.
     virtual void render(_cairo* context) const = 0;
 };

@@ -117,11 +117,8 @@ void Painter::addDrawing(const Ref<const Drawing>& drawing, const View& view)
     if (!turned && !changing)
         return m_strokes.push_back({.kind = Stroke::Kind::Tiles, .view = view, .drawing = drawing});
 
-    const auto stamp = cache->stamp(*drawing, view.matrix);
-    m_strokes.push_back({.kind = Stroke::Kind::Pixels,
-                         .view = {stamp->toDrawing.then(view.matrix), view.clip, view.alpha},
-                         .pixels = {stamp, &stamp->pixels},
-                         .crisp = false});
+    m_strokes.push_back(
+        {.kind = Stroke::Kind::Stamp, .view = view, .stamp = cache->stamp(drawing, view.matrix)});
     m_sharp = m_sharp && !changing;
 }
 
@@ -230,16 +227,18 @@ void Painter::paint()
     while (first > 0) {
         Stroke& stroke = m_strokes[--first];
         if (stroke.kind == Stroke::Kind::Tiles)
-            stroke.tiles = &m_options.cache->tiles(*stroke.drawing, stroke.view.matrix, stroke.view.clip);
+            stroke.tiles = &m_options.cache->tiles(stroke.drawing, stroke.view.matrix, stroke.view.clip);
         if (hides(stroke, area))
             break;
     }
+    if (m_options.cache)
+        m_options.cache->makeOrdered();
     for (const Stroke& stroke : std::span(m_strokes).subspan(first))
         paint(stroke);
     m_strokes.clear();
 }
 
-bool Painter::hides(const Stroke& stroke, const PixelBox& area)
+bool Painter::hides(const Stroke& stroke, const PixelBox& area) const
 {
     const auto& [matrix, clip, alpha] = stroke.view;
     if (alpha < 1 || !clip.contains(area))
@@ -251,7 +250,11 @@ bool Painter::hides(const Stroke& stroke, const PixelBox& area)
         return stroke.pixels->opaque() && isUpright(matrix) &&
                PixelBox::nearest(matrix.apply(stroke.pixels->box().rect())).contains(area);
     case Stroke::Kind::Tiles:
-        return stroke.tiles->covers(matrix, area);
+        if (!stroke.tiles->placed(matrix).contains(area))
+            return false;
+        m_options.cache->makeOrdered();
+        return stroke.tiles->isOpaqueIn(matrix, area);
+    case Stroke::Kind::Stamp:
     case Stroke::Kind::Drawing:
         break;
     }
@@ -268,7 +271,11 @@ void Painter::paint(const Stroke& stroke)
         if (isOnWholePixels(matrix))
             return m_target.blend(*stroke.pixels, nearestPixel(matrix.tx), nearestPixel(matrix.ty), clip,
                                   alpha);
-        return m_target.resample(*stroke.pixels, matrix, clip, alpha, stroke.smooth, stroke.crisp);
+        return m_target.resample(*stroke.pixels, matrix, clip, alpha, stroke.smooth, true);
+    case Stroke::Kind::Stamp: {
+        const Stamp& stamp = stroke.stamp->get();
+        return m_target.resample(stamp.pixels, stamp.toDrawing.then(matrix), clip, alpha, true, false);
+    }
     case Stroke::Kind::Tiles:
         return stroke.tiles->paint(m_target, matrix, clip, alpha);
     case Stroke::Kind::Drawing:

@@ -9,6 +9,9 @@ class Bitmap;
 class RasterCache;
 class TiledRaster;
 struct Layer;
+struct Stamp;
+template <class T>
+class Pending;
 
 /// Flattens display trees into a list of strokes, and paints those that are not hidden by a later one.
 class Painter
@@ -52,7 +55,8 @@ private:
             Color,
             Pixels,
             Drawing,
-            Tiles
+            Tiles,
+            Stamp
         };
 
         Kind kind;
@@ -60,9 +64,9 @@ private:
         Pixel color = 0;
         Ref<const Surface> pixels;
         bool smooth = true;
-        bool crisp = true;
         Ref<const Drawing> drawing;
         const TiledRaster* tiles = nullptr;
+        Ref<Pending<Stamp>> stamp;
     };
 
     void addInside(const DisplayObject& object, const View& view);
@@ -72,7 +76,7 @@ private:
                   const ColorTransform& color);
     void fillLayer(Layer& layer, const DisplayObject& object) const;
     Rect inkBounds(const DisplayObject& object, const Matrix& matrix) const;
-    static bool hides(const Stroke& stroke, const PixelBox& area);
+    bool hides(const Stroke& stroke, const PixelBox& area) const;
     void paint(const Stroke& stroke);
 
     Surface& m_target;

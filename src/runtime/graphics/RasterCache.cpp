@@ -4,10 +4,6 @@
 
 #include <map>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace glisk {
 
 namespace {
@@ -18,14 +14,10 @@ constexpr double MOST_ENLARGEMENT = 1.15;
 constexpr double MOST_REDUCTION = 2;
 constexpr double MOST_STAMP_PIXELS = 1 << 20;
 constexpr double LONGEST_STAMP_SIDE = 4096;
-constexpr std::size_t BYTES_BETWEEN_RELEASES = 1 << 20;
 
-/// Rasterising uses large passing buffers, and the tiles made among them pin the heap at its peak.
-void releaseFreeMemory()
+Workers::Need urgently(const Drawing& drawing)
 {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    return drawing.isThreadSafe() ? Workers::Need::Now : Workers::Need::NowOnThisThread;
 }
 
 Point stampScale(const Rect& bounds, const Matrix& matrix)
@@ -41,7 +33,7 @@ bool serves(double kept, double wanted)
     return wanted <= kept * MOST_ENLARGEMENT && wanted >= kept / MOST_REDUCTION;
 }
 
-Ref<const Stamp> makeStamp(const Drawing& drawing, Point scale)
+Stamp makeStamp(const Drawing& drawing, Point scale)
 {
     // A clear border gives the edges something to fade into.
     const Rect bounds = drawing.bounds();
@@ -56,26 +48,31 @@ Ref<const Stamp> makeStamp(const Drawing& drawing, Point scale)
     used = pixels.box().intersection({used.left - 1, used.top - 1, used.right + 1, used.bottom + 1});
     const Matrix toDrawing =
         Matrix::translation(used.left, used.top).then(toPixels.inverted().value_or(Matrix{}));
-    return std::make_shared<Stamp>(Stamp{Surface(pixels, used), toDrawing});
+    return {Surface(pixels, used), toDrawing};
 }
 
 } // namespace
 
-const TiledRaster& RasterCache::tiles(const Drawing& drawing, const Matrix& matrix, const PixelBox& clip)
+const TiledRaster& RasterCache::tiles(const Ref<const Drawing>& drawing, const Matrix& matrix,
+                                      const PixelBox& clip)
 {
-    auto& rasters = entryOf(drawing).rasters;
-    const auto found = std::ranges::find_if(rasters, [&](const auto& raster) { return raster.fits(matrix); });
-    TiledRaster& raster = found != rasters.end() ? *found : rasters.emplace_back(drawing.bounds(), matrix);
-    const std::size_t before = raster.bytes();
-    raster.prepare(drawing, matrix, clip, m_frame);
-    m_bytesMade += raster.bytes() - before;
+    TiledRaster& raster = rasterOf(*drawing, matrix);
+    raster.order(drawing, matrix, clip, m_frame, m_workers, urgently(*drawing));
     return raster;
 }
 
-Ref<const Stamp> RasterCache::stamp(const Drawing& drawing, const Matrix& matrix)
+void RasterCache::keepReady(const Ref<const Drawing>& drawing, const Matrix& matrix)
 {
-    auto& stamps = entryOf(drawing).stamps;
-    const Point wanted = stampScale(drawing.bounds(), matrix);
+    if (!drawing->isThreadSafe())
+        return;
+    TiledRaster& raster = rasterOf(*drawing, matrix);
+    raster.order(drawing, matrix, raster.placed(matrix), m_frame, m_workers, Workers::Need::Later);
+}
+
+Ref<Pending<Stamp>> RasterCache::stamp(const Ref<const Drawing>& drawing, const Matrix& matrix)
+{
+    auto& stamps = entryOf(*drawing).stamps;
+    const Point wanted = stampScale(drawing->bounds(), matrix);
     for (KeptStamp& kept : stamps) {
         if (serves(kept.scale.x, wanted.x) && serves(kept.scale.y, wanted.y)) {
             kept.lastUse = m_frame;
@@ -83,8 +80,11 @@ Ref<const Stamp> RasterCache::stamp(const Drawing& drawing, const Matrix& matrix
         }
     }
     const Point scale{wanted.x * STAMP_HEADROOM, wanted.y * STAMP_HEADROOM};
-    stamps.push_back({makeStamp(drawing, scale), scale, m_frame});
-    return stamps.back().stamp;
+    const auto stamp =
+        std::make_shared<Pending<Stamp>>([drawing, scale] { return makeStamp(*drawing, scale); });
+    stamps.push_back({stamp, scale, m_frame});
+    m_workers.add(stamp, urgently(*drawing));
+    return stamp;
 }
 
 bool RasterCache::isChanging(const Drawing& drawing, const Matrix& matrix)
@@ -117,25 +117,33 @@ void RasterCache::endFrame(std::size_t budgetBytes)
         entry.shownBefore.swap(entry.shown);
         entry.shown.clear();
     }
-    if (m_bytesMade >= BYTES_BETWEEN_RELEASES) {
-        m_bytesMade = 0;
-        releaseFreeMemory();
-    }
     ++m_frame;
+}
+
+void RasterCache::forEachKept(const auto& visit) const
+{
+    for (const auto& [drawing, entry] : m_drawings) {
+        for (const TiledRaster& raster : entry.rasters)
+            raster.forEachTile(visit);
+        for (const KeptStamp& kept : entry.stamps)
+            visit(kept.lastUse, kept.stamp->bytes());
+    }
+    for (const auto& [object, entry] : m_layers)
+        visit(entry.lastUse, entry.layer ? entry.layer->pixels.bytes() : 0);
 }
 
 std::size_t RasterCache::bytes() const
 {
     std::size_t total = 0;
-    for (const auto& [drawing, entry] : m_drawings) {
-        for (const TiledRaster& raster : entry.rasters)
-            total += raster.bytes();
-        for (const KeptStamp& kept : entry.stamps)
-            total += kept.stamp->pixels.bytes();
-    }
-    for (const auto& [object, entry] : m_layers)
-        total += entry.layer ? entry.layer->pixels.bytes() : 0;
+    forEachKept([&](std::int64_t, std::size_t bytes) { total += bytes; });
     return total;
+}
+
+TiledRaster& RasterCache::rasterOf(const Drawing& drawing, const Matrix& matrix)
+{
+    auto& rasters = entryOf(drawing).rasters;
+    const auto found = std::ranges::find_if(rasters, [&](const auto& raster) { return raster.fits(matrix); });
+    return found != rasters.end() ? *found : rasters.emplace_back(drawing.bounds(), matrix);
 }
 
 RasterCache::DrawingEntry& RasterCache::entryOf(const Drawing& drawing)
@@ -150,15 +158,7 @@ RasterCache::DrawingEntry& RasterCache::entryOf(const Drawing& drawing)
 std::int64_t RasterCache::oldestAffordableFrame(std::size_t budgetBytes) const
 {
     std::map<std::int64_t, std::size_t, std::greater<>> bytesByLastUse;
-    const auto count = [&](std::int64_t frame, std::size_t bytes) { bytesByLastUse[frame] += bytes; };
-    for (const auto& [drawing, entry] : m_drawings) {
-        for (const TiledRaster& raster : entry.rasters)
-            raster.forEachTile(count);
-        for (const KeptStamp& kept : entry.stamps)
-            count(kept.lastUse, kept.stamp->pixels.bytes());
-    }
-    for (const auto& [object, entry] : m_layers)
-        count(entry.lastUse, entry.layer ? entry.layer->pixels.bytes() : 0);
+    forEachKept([&](std::int64_t frame, std::size_t bytes) { bytesByLastUse[frame] += bytes; });
 
     std::size_t total = 0;
     for (const auto& [frame, bytes] : bytesByLastUse) {
@@ -174,7 +174,7 @@ void RasterCache::dropUnusedSince(std::int64_t frame)
     for (auto& [drawing, entry] : m_drawings) {
         for (TiledRaster& raster : entry.rasters)
             raster.dropUnusedSince(frame);
-        entry.rasters.remove_if([](const TiledRaster& raster) { return raster.bytes() == 0; });
+        entry.rasters.remove_if([](const TiledRaster& raster) { return raster.isEmpty(); });
         std::erase_if(entry.stamps, [&](const KeptStamp& kept) { return kept.lastUse < frame; });
     }
     std::erase_if(m_layers, [&](const auto& item) { return item.second.lastUse < frame; });

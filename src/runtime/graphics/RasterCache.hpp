@@ -4,12 +4,15 @@
 #include "runtime/graphics/TiledRaster.hpp"
 
 #include <list>
+#include <unordered_map>
 
 namespace glisk {
 
 /// A drawing's pixels in one piece, to be turned and scaled.
 struct Stamp
 {
+    std::size_t bytes() const { return pixels.bytes(); }
+
     Surface pixels;
     Matrix toDrawing;
 };
@@ -44,9 +47,14 @@ struct Layer
 class RasterCache
 {
 public:
-    /// Has every tile that shows within the clip, until endFrame().
-    const TiledRaster& tiles(const Drawing& drawing, const Matrix& matrix, const PixelBox& clip);
-    Ref<const Stamp> stamp(const Drawing& drawing, const Matrix& matrix);
+    /// Orders every tile that shows within the clip. The raster stays until endFrame().
+    const TiledRaster& tiles(const Ref<const Drawing>& drawing, const Matrix& matrix, const PixelBox& clip);
+    Ref<Pending<Stamp>> stamp(const Ref<const Drawing>& drawing, const Matrix& matrix);
+    /// Works on what was ordered for this picture, beside the workers.
+    void makeOrdered() { m_workers.help(); }
+
+    /// Has all the drawing's tiles made in the background, and counts them as used in this frame.
+    void keepReady(const Ref<const Drawing>& drawing, const Matrix& matrix);
 
     /// Whether the drawing was on the last frame, but never at this scale and angle. Tiles made for it now
     /// would most likely serve one frame only.
@@ -62,7 +70,7 @@ public:
 private:
     struct KeptStamp
     {
-        Ref<const Stamp> stamp;
+        Ref<Pending<Stamp>> stamp;
         Point scale;
         std::int64_t lastUse;
     };
@@ -84,6 +92,9 @@ private:
     };
 
     DrawingEntry& entryOf(const Drawing& drawing);
+    TiledRaster& rasterOf(const Drawing& drawing, const Matrix& matrix);
+    /// Calls `visit(frame of last use, bytes)` for all that is kept.
+    void forEachKept(const auto& visit) const;
     /// The first frame whose pixels still fit the budget, together with those of all later frames.
     std::int64_t oldestAffordableFrame(std::size_t budgetBytes) const;
     void dropUnusedSince(std::int64_t frame);
@@ -91,8 +102,7 @@ private:
     std::unordered_map<const Drawing*, DrawingEntry> m_drawings;
     std::unordered_map<const DisplayObject*, LayerEntry> m_layers;
     std::int64_t m_frame = 0;
-    /// Of the tiles made since free memory last went back to the system.
-    std::size_t m_bytesMade = 0;
+    Workers m_workers;
 };
 
 } // namespace glisk

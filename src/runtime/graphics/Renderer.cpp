@@ -2,6 +2,7 @@
 
 #include "runtime/Runtime.hpp"
 #include "runtime/display/Stage.hpp"
+#include "runtime/graphics/Forecast.hpp"
 #include "runtime/graphics/Painter.hpp"
 #include "runtime/graphics/RasterCache.hpp"
 
@@ -10,9 +11,9 @@ namespace glisk {
 namespace {
 
 constexpr Pixel WHITE = 0xFFFFFFFF;
-constexpr std::size_t LEAST_CACHE_BYTES = 12 << 20;
+constexpr std::size_t LEAST_CACHE_BYTES = 8 << 20;
 /// The cache may hold this many times the pixels of the target.
-constexpr std::size_t CACHED_SCREENS = 3;
+constexpr std::size_t CACHED_SCREENS = 2;
 /// Pictures further apart than this many frames are stills, not an animation.
 constexpr std::int64_t LONGEST_ANIMATION_GAP = 3;
 
@@ -64,6 +65,9 @@ bool Renderer::render(const FrameBuffer& target, const Matrix& screenToTarget)
     const Inputs inputs{target, screenToTarget, stage.matrix(), stage.revision(), overlay.revision()};
     const bool continues = m_state->stage.lock().get() == &stage;
     const std::int64_t gap = runtime().frame() - std::exchange(m_state->frame, runtime().frame());
+    // While a window is being resized, no scale lasts long enough to prepare for.
+    if (continues && screenToTarget == m_state->inputs.screenToTarget)
+        runtime().state<Forecast>().prepare(screenToTarget, target.width * std::int64_t{target.height});
     if (continues && m_state->sharp && inputs == m_state->inputs)
         return false;
 

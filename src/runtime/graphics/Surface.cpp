@@ -155,19 +155,6 @@ void Surface::blend(const Surface& source, int x, int y, const PixelBox& clip, d
                              part.height());
 }
 
-void Surface::blendRows(const Surface& column, const PixelBox& area, const PixelBox& clip, double alpha)
-{
-    const PixelBox part = area.intersection(clip).intersection(box());
-    if (part.isEmpty())
-        return;
-    const bool replaces = column.m_opaque && alpha >= 1;
-    Surface rows(replaces ? 0 : part.width(), replaces ? 0 : part.height());
-    for (int y = part.top; y < part.bottom; ++y)
-        std::fill_n(replaces ? row(y) + part.left : rows.row(y - part.top), part.width(),
-                    *column.row(y - area.top));
-    blend(rows, part.left, part.top, part, alpha);
-}
-
 void Surface::resample(const Surface& source, const Matrix& matrix, const PixelBox& clip, double alpha,
                        bool smooth, bool crisp)
 {

@@ -54,8 +54,6 @@ public:
     void blendColor(const PixelBox& area, Pixel color, double alpha);
     /// Draws the source pixel for pixel with its corner at (x, y).
     void blend(const Surface& source, int x, int y, const PixelBox& clip, double alpha);
-    /// Fills each row of `area` with the colour of that row of a source one pixel wide.
-    void blendRows(const Surface& column, const PixelBox& area, const PixelBox& clip, double alpha);
     /// Draws the source through a matrix. An upright one gets crisp edges when `crisp`.
     void resample(const Surface& source, const Matrix& matrix, const PixelBox& clip, double alpha,
                   bool smooth, bool crisp);

@@ -1,22 +1,16 @@
 #include "runtime/graphics/TiledRaster.hpp"
 
-#include <utility>
-
 namespace glisk {
 
 namespace {
 
-constexpr int TILE_WIDTH = 128;
-constexpr int TILE_HEIGHT = 32;
-/// Tiles are made on a sheet of this many pixels, or of a little more than the view when that is larger.
-constexpr std::int64_t LEAST_SHEET_PIXELS = 1 << 19;
+constexpr int WIDEST_TILE = 2048;
+/// Every tile costs a pass over the whole drawing, so a large drawing has larger ones.
+constexpr std::int64_t TILES_WANTED = 16;
+constexpr std::int64_t LEAST_TILE_PIXELS = 1 << 17;
+constexpr std::int64_t MOST_TILE_PIXELS = 1 << 19;
 /// From this length on, stretching by less than a pixel cannot be seen.
 constexpr double LONG_SIDE = 256;
-
-std::int64_t keyOf(int column, int row)
-{
-    return std::int64_t{row} << 32 | column;
-}
 
 struct Axis
 {
@@ -38,6 +32,20 @@ Axis layOut(double start, double length, bool upright)
     return {corner, 1, nearestPixel(std::ceil(start + length - SLACK) - corner)};
 }
 
+/// The size of equal parts of a length, none longer than `longest`.
+int evenPart(int length, std::int64_t longest)
+{
+    const std::int64_t parts = std::max<std::int64_t>(1, (length + longest - 1) / longest);
+    return std::max(1, static_cast<int>((length + parts - 1) / parts));
+}
+
+PackedPixels rasterise(const Drawing& drawing, const Matrix& toRaster, const PixelBox& box)
+{
+    Surface sheet(box.width(), box.height());
+    sheet.draw(drawing, toRaster.then(Matrix::translation(-box.left, -box.top)), sheet.box());
+    return PackedPixels(sheet);
+}
+
 } // namespace
 
 TiledRaster::TiledRaster(const Rect& bounds, const Matrix& matrix)
@@ -50,77 +58,11 @@ TiledRaster::TiledRaster(const Rect& bounds, const Matrix& matrix)
     m_box = {0, 0, across.length, down.length};
     m_toRaster = m_shape.then(Matrix::translation(-m_corner.x, -m_corner.y))
                      .then(Matrix::scaling(across.stretch, down.stretch));
-}
 
-void TiledRaster::prepare(const Drawing& drawing, const Matrix& matrix, const PixelBox& clip,
-                          std::int64_t frame)
-{
-    const PixelBox tiles = tilesUnder(matrix, clip);
-    const std::int64_t sheetPixels = std::max(LEAST_SHEET_PIXELS, clip.area() + clip.area() / 8);
-    // A pass over a drawing costs much the same for a strip as for all of it, so one that fits a sheet is
-    // made whole, and does not pay again for each row that scrolls in.
-    const bool fitsSheet = m_box.area() <= sheetPixels;
-    // Rows that lack the same columns make one sheet: a diagonal scroll uncovers an L, not a whole screen.
-    PixelBox sheet;
-    for (int row = tiles.top; row < tiles.bottom; ++row) {
-        PixelBox missing;
-        for (int column = tiles.left; column < tiles.right; ++column) {
-            if (const auto found = m_tiles.find(keyOf(column, row)); found != m_tiles.end())
-                found->second.lastUse = frame;
-            else
-                missing = missing.united({column, row, column + 1, row + 1});
-        }
-        if (fitsSheet && !missing.isEmpty())
-            rasterise(drawing, tilesUnder(matrix, placed(matrix)), frame);
-        if (fitsSheet)
-            continue;
-        if (missing.left != sheet.left || missing.right != sheet.right || boxOf(sheet).area() >= sheetPixels)
-            rasterise(drawing, std::exchange(sheet, {}), frame);
-        sheet = sheet.united(missing);
-    }
-    rasterise(drawing, sheet, frame);
-}
-
-bool TiledRaster::covers(const Matrix& matrix, const PixelBox& area) const
-{
-    if (!placed(matrix).contains(area))
-        return false;
-    const PixelBox tiles = tilesUnder(matrix, area);
-    for (int row = tiles.top; row < tiles.bottom; ++row) {
-        for (int column = tiles.left; column < tiles.right; ++column) {
-            const Tile& tile = m_tiles.at(keyOf(column, row));
-            if (!tile.opaque || tile.box != boxOf({column, row, column + 1, row + 1}))
-                return false;
-        }
-    }
-    return true;
-}
-
-void TiledRaster::paint(Surface& target, const Matrix& matrix, const PixelBox& clip, double alpha) const
-{
-    const PixelBox place = placed(matrix);
-    const PixelBox tiles = tilesUnder(matrix, clip);
-    for (int row = tiles.top; row < tiles.bottom; ++row) {
-        for (int column = tiles.left; column < tiles.right; ++column) {
-            const Tile& tile = m_tiles.at(keyOf(column, row));
-            const PixelBox box = tile.box.moved(place.left, place.top);
-            if (!tile.pixels)
-                target.blendColor(box.intersection(clip), tile.color, alpha);
-            else if (tile.pixels->width() < box.width())
-                target.blendRows(*tile.pixels, box, clip, alpha);
-            else
-                target.blend(*tile.pixels, box.left, box.top, clip, alpha);
-        }
-    }
-}
-
-void TiledRaster::dropUnusedSince(std::int64_t frame)
-{
-    std::erase_if(m_tiles, [&](const auto& entry) {
-        const bool unused = entry.second.lastUse < frame;
-        m_bytes -= unused ? entry.second.bytes() : 0;
-        return unused;
-    });
+    const std::int64_t tilePixels =
+        std::clamp(m_box.area() / TILES_WANTED, LEAST_TILE_PIXELS, MOST_TILE_PIXELS);
+    m_tileWidth = evenPart(m_box.width(), WIDEST_TILE);
+    m_tileHeight = evenPart(m_box.height(), tilePixels / m_tileWidth);
 }
 
 PixelBox TiledRaster::placed(const Matrix& matrix) const
@@ -128,69 +70,56 @@ PixelBox TiledRaster::placed(const Matrix& matrix) const
     return m_box.moved(nearestPixel(matrix.tx + m_corner.x), nearestPixel(matrix.ty + m_corner.y));
 }
 
-PixelBox TiledRaster::tilesUnder(const Matrix& matrix, const PixelBox& area) const
+void TiledRaster::forTilesUnder(const Matrix& matrix, const PixelBox& area, const auto& visit) const
 {
     const PixelBox place = placed(matrix);
     const PixelBox part = area.moved(-place.left, -place.top).intersection(m_box);
     if (part.isEmpty())
-        return {};
-    return {part.left / TILE_WIDTH, part.top / TILE_HEIGHT, (part.right - 1) / TILE_WIDTH + 1,
-            (part.bottom - 1) / TILE_HEIGHT + 1};
-}
-
-PixelBox TiledRaster::boxOf(const PixelBox& tiles) const
-{
-    return m_box.intersection({tiles.left * TILE_WIDTH, tiles.top * TILE_HEIGHT, tiles.right * TILE_WIDTH,
-                               tiles.bottom * TILE_HEIGHT});
-}
-
-void TiledRaster::rasterise(const Drawing& drawing, const PixelBox& tiles, std::int64_t frame)
-{
-    if (tiles.isEmpty())
         return;
-    const PixelBox area = boxOf(tiles);
-    Surface sheet(area.width(), area.height());
-    sheet.draw(drawing, m_toRaster.then(Matrix::translation(-area.left, -area.top)), sheet.box());
-
-    for (int row = tiles.top; row < tiles.bottom; ++row) {
-        for (int column = tiles.left; column < tiles.right; ++column) {
-            if (m_tiles.contains(keyOf(column, row)))
-                continue;
-            Tile tile = cut(sheet, boxOf({column, row, column + 1, row + 1}).moved(-area.left, -area.top));
-            tile.box = tile.box.moved(area.left, area.top);
-            tile.lastUse = frame;
-            m_bytes += tile.bytes();
-            m_tiles.emplace(keyOf(column, row), std::move(tile));
-        }
+    for (int top = part.top - part.top % m_tileHeight; top < part.bottom; top += m_tileHeight) {
+        for (int left = part.left - part.left % m_tileWidth; left < part.right; left += m_tileWidth)
+            visit(m_box.intersection({left, top, left + m_tileWidth, top + m_tileHeight}));
     }
 }
 
-TiledRaster::Tile TiledRaster::cut(const Surface& sheet, const PixelBox& part)
+void TiledRaster::order(const Ref<const Drawing>& drawing, const Matrix& matrix, const PixelBox& area,
+                        std::int64_t frame, Workers& workers, Workers::Need need)
 {
-    const PixelBox box = sheet.visibleBox(part);
-    if (box.isEmpty())
-        return {};
+    forTilesUnder(matrix, area, [&](const PixelBox& box) {
+        Tile& tile = m_tiles[{box.top, box.left}];
+        tile.lastUse = frame;
+        const bool isNew = !tile.pixels;
+        if (isNew)
+            tile.pixels = std::make_shared<Pending<PackedPixels>>(
+                [drawing, toRaster = m_toRaster, box] { return rasterise(*drawing, toRaster, box); });
+        if (isNew || (need != Workers::Need::Later && !tile.pixels->isDone()))
+            workers.add(tile.pixels, need);
+    });
+}
 
-    const Pixel first = sheet.row(box.top)[box.left];
-    Pixel common = first;
-    Pixel changesAcross = 0;
-    Pixel changesDown = 0;
-    for (int y = box.top; y < box.bottom; ++y) {
-        const Pixel* row = sheet.row(y);
-        changesDown |= row[box.left] ^ first;
-        for (int x = box.left; x < box.right; ++x) {
-            common &= row[x];
-            changesAcross |= row[x] ^ row[box.left];
-        }
-    }
+bool TiledRaster::isOpaqueIn(const Matrix& matrix, const PixelBox& area) const
+{
+    bool opaque = true;
+    forTilesUnder(matrix, area, [&](const PixelBox& box) { opaque = opaque && pixelsAt(box).opaque(); });
+    return opaque;
+}
 
-    Tile tile{.box = box, .color = first, .opaque = isOpaque(common)};
-    if (changesAcross || changesDown) {
-        const int right = changesAcross ? box.right : box.left + 1;
-        tile.pixels = std::make_unique<Surface>(sheet, PixelBox{box.left, box.top, right, box.bottom});
-        tile.pixels->setOpaque(tile.opaque);
-    }
-    return tile;
+void TiledRaster::paint(Surface& target, const Matrix& matrix, const PixelBox& clip, double alpha) const
+{
+    const PixelBox place = placed(matrix);
+    forTilesUnder(matrix, clip, [&](const PixelBox& box) {
+        pixelsAt(box).paint(target, place.left + box.left, place.top + box.top, clip, alpha);
+    });
+}
+
+void TiledRaster::dropUnusedSince(std::int64_t frame)
+{
+    std::erase_if(m_tiles, [&](const auto& entry) { return entry.second.lastUse < frame; });
+}
+
+const PackedPixels& TiledRaster::pixelsAt(const PixelBox& box) const
+{
+    return m_tiles.at({box.top, box.left}).pixels->get();
 }
 
 } // namespace glisk

@@ -53,6 +53,7 @@ std::vector<Track> readTracks(const Element& element)
         std::ranges::stable_sort(track.keys, {}, &Track::Key::frame);
         if (const auto value = readProperty(element, property); value && track.keys.empty())
             track.keys.push_back({1, *value, Ease::Linear});
+        track.keys.shrink_to_fit();
         if (!track.keys.empty())
             tracks.push_back(std::move(track));
     }
@@ -186,30 +187,33 @@ Placement SymbolReader::readPlacement(const Element& element)
     }
 
     if (element.tag == "shape" || element.tag == "image")
-        placement.create = readShape(element);
+        readShape(element, placement);
     else if (element.tag == "text")
         placement.create = readText(element);
     else if (element.tag == "clip" || element.tag == "look" || element.tag == "group")
-        placement.create = element.has("class") ? readInstance(element) : readContainer(element);
+        element.has("class") ? readInstance(element, placement) : readContainer(element, placement);
     else
         element.fail("a symbol cannot hold this; SVG elements go inside a <shape>");
     return placement;
 }
 
-SymbolReader::Factory SymbolReader::readContainer(const Element& element)
+void SymbolReader::readContainer(const Element& element, Placement& placement)
 {
     if (element.tag == "look" || (element.tag == "clip" && element.has("base"))) {
         auto name = fmt::format("{}_{}_{}", m_name, element.string("name"), ++m_looks);
         auto symbol = std::make_unique<Symbol>(m_scope, element.string("base"), readTimeline(element));
         const auto generated = std::make_shared<const Class>(std::move(name), std::move(symbol), true);
-        return [generated] { return generated->create<DisplayObject>(); };
+        placement.instanceOf = generated.get();
+        placement.create = [generated] { return generated->create<DisplayObject>(); };
+        return;
     }
     const auto timeline = std::make_shared<const Timeline>(readTimeline(element));
     const auto create = element.tag == "group" ? createPlain<Sprite> : createPlain<MovieClip>;
-    return [timeline, create] { return create(*timeline); };
+    placement.content = timeline.get();
+    placement.create = [timeline, create] { return create(*timeline); };
 }
 
-SymbolReader::Factory SymbolReader::readInstance(const Element& element)
+void SymbolReader::readInstance(const Element& element, Placement& placement)
 {
     const std::string& name = element.string("class");
     if (std::ranges::any_of(element.children, isChild))
@@ -217,15 +221,16 @@ SymbolReader::Factory SymbolReader::readInstance(const Element& element)
     const Class* placed = m_scope.find(name) ? m_scope.find(name) : m_scope.findNative(name);
     if (!placed) {
         Log::error("{}: there is no class \"{}\" (in the symbol {})", element.where(), name, m_name);
-        return [none = std::make_shared<const Timeline>(Timeline{.budget = m_scope.m_markup->objects})] {
-            return createPlain<Sprite>(*none);
-        };
-    }
-    if (element.tag != "group")
-        return [placed] { return placed->create<DisplayObject>(); };
-    if (!placed->isSymbol())
+        placement.create = [none = std::make_shared<const Timeline>(Timeline{
+                                .budget = m_scope.m_markup->objects})] { return createPlain<Sprite>(*none); };
+    } else if (element.tag != "group") {
+        placement.create = [placed] { return placed->create<DisplayObject>(); };
+    } else if (placed->isSymbol()) {
+        placement.create = [placed] { return createPlain<Sprite>(placed->symbol()->timeline()); };
+    } else {
         element.fail("a group can only show a symbol");
-    return [placed] { return createPlain<Sprite>(placed->symbol()->timeline()); };
+    }
+    placement.instanceOf = placed;
 }
 
 } // namespace glisk

@@ -17,9 +17,9 @@ private:
     using Factory = std::function<Ref<DisplayObject>()>;
 
     Placement readPlacement(const Element& element);
-    Factory readContainer(const Element& element);
-    Factory readInstance(const Element& element);
-    Factory readShape(const Element& element);
+    void readContainer(const Element& element, Placement& placement);
+    void readInstance(const Element& element, Placement& placement);
+    void readShape(const Element& element, Placement& placement);
     Factory readText(const Element& element);
 
     ClassScope& m_scope;

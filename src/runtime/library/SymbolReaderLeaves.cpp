@@ -130,22 +130,27 @@ TextFormat readFormat(const Element& element)
 
 } // namespace
 
-SymbolReader::Factory SymbolReader::readShape(const Element& element)
+void SymbolReader::readShape(const Element& element, Placement& placement)
 {
-    if (element.tag == "image")
-        return readImage(element);
+    if (element.tag == "image") {
+        placement.create = readImage(element);
+        return;
+    }
     if (m_scope.m_markup->isForeign())
         requirePlainSvg(element);
 
     const std::string key = element.has("src") ? element.string("src") : inlineSvg(element);
-    if (key.empty())
-        return [area = readBox(element, "box")] { return make<Shape>(area); };
+    if (key.empty()) {
+        placement.create = [area = readBox(element, "box")] { return make<Shape>(area); };
+        return;
+    }
 
     Ref<const Drawing>& drawing = m_scope.m_markup->drawings[key];
     if (!drawing)
         drawing =
             element.has("src") ? readSvgFile(element) : Drawing::svg(key, readBox(element, "box"), m_origin);
-    return [drawing] { return make<Shape>(drawing); };
+    placement.drawing = drawing;
+    placement.create = [drawing] { return make<Shape>(drawing); };
 }
 
 SymbolReader::Factory SymbolReader::readText(const Element& element)

@@ -9,7 +9,10 @@
 
 namespace glisk {
 
+class Class;
+class Drawing;
 class ObjectBudget;
+struct Timeline;
 
 /// The course of one property over the frames.
 struct Track
@@ -34,6 +37,11 @@ struct Placement
     bool existsAt(int frame) const { return frame >= from && frame <= to; }
 
     std::function<Ref<DisplayObject>()> create;
+    /// What that makes, for those who look into a symbol without making one. At most one is set.
+    Ref<const Drawing> drawing;
+    const Timeline* content = nullptr;
+    const Class* instanceOf = nullptr;
+
     std::string name;
     int from = 1;
     int to = std::numeric_limits<int>::max();

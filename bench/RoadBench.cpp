@@ -1,0 +1,79 @@
+#include "DrawnGame.hpp"
+#include "Timing.hpp"
+#include "services/veska/VeskaLoader.hpp"
+
+namespace glisk {
+namespace {
+
+constexpr ScreenSize SIZE{1280, 800};
+
+/// Plays a stretch of the road. Its counter is its slowest frame, in milliseconds.
+void stretch(benchmark::State& state, DrawnGame& game, std::string_view name, const auto& play)
+{
+    play();
+    const auto times = game.takeTimes();
+    state.counters[fmt::format("{:02}_{}", state.counters.size() + 1, name)] = quantile(times, 1);
+}
+
+/// Clicks whatever leads on, until the main menu is back.
+void returnToMenu(DrawnGame& game)
+{
+    while (true) {
+        const std::string name =
+            game.waitFor({"btnConnect", "exit_btn", "rateLater", "adClose", "btnPlay"})->name();
+        if (name == "btnPlay")
+            return;
+        game.click(name);
+    }
+}
+
+/// Every screen of the phone edition, each seen for the first time.
+void phoneRoad(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state) {
+        DrawnGame game(SIZE);
+        const auto open = [&](std::string_view screen, std::string_view control, int frames = 25) {
+            stretch(state, game, screen, [&] {
+                game.click(control);
+                game.wait(frames);
+            });
+        };
+        stretch(state, game, "intro", [&] { game.waitFor({"btnPlay"}); });
+        open("help", "btnHelp", 150);
+        open("menu", "buttonBackMenu");
+        open("credits", "btnCredits");
+        open("menu", "buttonBackMenu");
+        open("run_start", "btnPlay");
+        stretch(state, game, "run", [&] { game.playRun(RunPlayer::Style::Crash); });
+        stretch(state, game, "prompt", [&] { game.waitFor({"btnConnect"}); });
+        open("board", "btnConnect", 50);
+        open("medals", "exit_btn");
+        open("advertisement", "exit_btn");
+        open("menu", "adClose");
+        stretch(state, game, "modal", [&] {
+            game.playFrame(RunPlayer::Style::Idle, [] { VeskaLoader::getInstance().setModalPopUp(true); });
+        });
+    }
+}
+
+/// Resident memory at the main menu, after that many runs with all that follows them.
+void twentyRuns(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state) {
+        DrawnGame game(SIZE);
+        for (int run = 1; run <= 20; ++run) {
+            game.click("btnPlay");
+            game.playRun(RunPlayer::Style::Crash);
+            returnToMenu(game);
+            game.takeTimes();
+            if (run <= 2 || run % 5 == 0)
+                state.counters[fmt::format("MiB_after_{:02}", run)] = mebibytesInUse();
+        }
+    }
+}
+
+BENCHMARK(phoneRoad)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(twentyRuns)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace glisk

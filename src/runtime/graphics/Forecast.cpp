@@ -1,0 +1,86 @@
+#include "runtime/graphics/Forecast.hpp"
+
+#include "runtime/Runtime.hpp"
+#include "runtime/core/Error.hpp"
+#include "runtime/display/Shape.hpp"
+#include "runtime/graphics/Drawing.hpp"
+#include "runtime/graphics/RasterCache.hpp"
+#include "runtime/library/ClassScope.hpp"
+#include "runtime/library/Symbol.hpp"
+
+#include <chrono>
+
+namespace glisk {
+
+namespace {
+
+constexpr std::chrono::milliseconds READING_TIME{2};
+/// A drawing larger than this many screens is never seen whole.
+constexpr std::int64_t MOST_SCREENS = 3;
+
+/// Where a child comes to rest.
+Matrix finalMatrix(const Placement& placement)
+{
+    const auto probe = make<Shape>(Rect{});
+    for (const Track& track : placement.tracks)
+        setProperty(*probe, track.property, track.keys.back().value);
+    return probe->matrix();
+}
+
+} // namespace
+
+void Forecast::expect(const std::vector<std::string_view>& classNames, DisplayObject& place)
+{
+    *this = {};
+    m_place = ref(&place);
+    for (const std::string_view name : classNames)
+        m_unread.push_back({&runtime().classes().get(name), {}});
+}
+
+void Forecast::prepare(const Matrix& screenToTarget, std::int64_t targetPixels)
+{
+    const auto place = m_place.lock();
+    if (!place || !place->stage())
+        return;
+    readSymbols();
+
+    const Matrix toTarget = place->globalMatrix().then(screenToTarget);
+    auto& cache = runtime().state<RasterCache>();
+    for (const auto& [drawing, matrix] : m_drawings) {
+        const Matrix shown = matrix.then(toTarget);
+        if (isDrawable(shown) &&
+            PixelBox::around(shown.apply(drawing->bounds())).area() <= MOST_SCREENS * targetPixels)
+            cache.keepReady(drawing, shown);
+    }
+}
+
+void Forecast::readSymbols()
+{
+    const auto end = std::chrono::steady_clock::now() + READING_TIME;
+    while (!m_unread.empty() && std::chrono::steady_clock::now() < end) {
+        const Unread next = m_unread.front();
+        m_unread.pop_front();
+        if (next.symbol->isSymbol() && m_read.insert(next.symbol).second)
+            runHandler("reading a symbol ahead",
+                       [&] { survey(next.symbol->symbol()->timeline(), next.matrix); });
+    }
+}
+
+void Forecast::survey(const Timeline& timeline, const Matrix& matrix)
+{
+    for (const Placement& placement : timeline.placements) {
+        const Matrix inner = finalMatrix(placement).then(matrix);
+        const auto isKnown = [&](const Expected& known) {
+            return known.drawing == placement.drawing && sameShape(known.matrix, inner);
+        };
+        // What is turned is mostly small and moving, and is drawn from a stamp.
+        if (placement.drawing && isUpright(inner) && std::ranges::none_of(m_drawings, isKnown))
+            m_drawings.push_back({placement.drawing, inner});
+        else if (placement.content)
+            survey(*placement.content, inner);
+        else if (placement.instanceOf)
+            m_unread.push_front({placement.instanceOf, inner});
+    }
+}
+
+} // namespace glisk

@@ -20,6 +20,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
     -Wno-missing-field-initializers -ffp-contract=off
     "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-maybe-uninitialized>")
 
+# Less to install, and less to keep in memory.
+add_link_options("$<$<CONFIG:Release>:LINKER:--gc-sections>")
+
 if(GLISK_SANITIZE)
     # The vptr check would tie every layer to the type information of classes it only names.
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr -fno-sanitize-recover=all)

@@ -22,6 +22,9 @@ class VeskaLoaderEvent;
 class Gmgr : public UIContener
 {
 public:
+    /// Of the dots over a jump.
+    static constexpr double OVERLAY_SCALE = 0.93;
+
     Gmgr();
     ~Gmgr() override;
 

@@ -25,7 +25,6 @@ constexpr int LAST_LEVEL = Rampes::NB_LEVELS - 1;
 constexpr int LEAST_TRICK_POINTS = 100;
 
 constexpr Point OVERLAY_POSITION{300, 225};
-constexpr double OVERLAY_SCALE = 0.93;
 constexpr Point LEVEL_CLIP_POSITION{320, 230};
 constexpr Point VERDICT_POSITION{330, 200};
 

@@ -1,10 +1,14 @@
 #include "runtime/graphics/Renderer.hpp"
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/display/Shape.hpp"
+#include "runtime/graphics/Forecast.hpp"
 #include "runtime/graphics/RasterCache.hpp"
+#include "runtime/library/ClassScope.hpp"
 #include "support/RuntimeTest.hpp"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace glisk {
 namespace {
@@ -44,7 +48,7 @@ Ref<Counted> block(double width, double height, std::string_view fill = "red")
         fmt::format(R"(<rect width="{}" height="{}" fill="{}"/>)", width, height, fill));
 }
 
-/// Has empty, flat, row-coloured, opaque and translucent tiles.
+/// Has empty, flat and mixed spans, opaque and translucent.
 Ref<Counted> landscape()
 {
     return std::make_shared<Counted>(Rect{-100, -50, 3000, 600}, R"svg(
@@ -148,7 +152,7 @@ TEST_F(RendererTest, TilesShowWhatTheDrawingShowsAndAreMadeOnce)
     for (const Point place : {Point{0, 0}, Point{-333, 17}, Point{-1500, -41}}) {
         shape->setPosition(place);
         render();
-        // Antialiasing differs a little where a sheet of tiles cuts an edge.
+        // Antialiasing differs a little where a tile cuts an edge.
         EXPECT_LE(distanceFromExact(*shape), 24) << place.x;
     }
     drawing->renders = 0;
@@ -156,7 +160,7 @@ TEST_F(RendererTest, TilesShowWhatTheDrawingShowsAndAreMadeOnce)
     shape->setAlpha(0.5);
     render();
     EXPECT_EQ(drawing->renders, 0);
-    EXPECT_LT(cachedBytes(), std::size_t{WIDTH} * HEIGHT * 4) << "most tiles need no pixels";
+    EXPECT_LT(cachedBytes(), std::size_t{WIDTH} * HEIGHT * 4) << "runs of one colour take little room";
 }
 
 TEST_F(RendererTest, DrawingsLaidEdgeToEdgeLeaveNoSeam)
@@ -259,18 +263,45 @@ TEST_F(RendererTest, TheCacheIsBoundedAndForgetsDeadDrawings)
 {
     auto shape = add(std::make_shared<Counted>(
         Rect{0, 0, 20000, HEIGHT},
-        R"(<path d="M0 0H20000" stroke="red" stroke-width="1000" stroke-dasharray="20"/>)"));
+        R"(<path d="M0 0H20000" stroke="red" stroke-width="1000" stroke-dasharray="12 2 2 4"/>)"));
     for (int x = 0; x < 19000; x += WIDTH) {
         shape->setX(-x);
         render();
         ASSERT_EQ(at(10, 10), RED);
-        ASSERT_LE(cachedBytes(), 16U << 20);
+        ASSERT_LE(cachedBytes(), 8U << 20);
     }
     shape->removeFromParent();
     shape.reset();
     step();
     render();
     EXPECT_EQ(cachedBytes(), 0U);
+}
+
+TEST_F(RendererTest, AnExpectedSymbolIsRasterisedBeforeItShowsAndLooksTheSame)
+{
+    runtime().classes().loadLibrary(R"(<library>
+        <symbol class="Ball"><shape box="0 0 400 400"><circle cx="200" cy="200" r="190" fill="red"/></shape></symbol>
+        <symbol class="Later"><group scale="2"><clip class="Ball"/></group></symbol></library>)",
+                                    "later.symbols");
+    const auto place = addGroup();
+    place->setScale(0.6);
+    const auto show = [&] {
+        place->addChild(runtime().classes().create<Sprite>("Later"));
+        render();
+        place->removeChildren();
+        return std::pair(pixels, cachedBytes());
+    };
+    const auto unprepared = show();
+    runtime().state<RasterCache>().endFrame(0);
+    ASSERT_EQ(cachedBytes(), 0U);
+
+    runtime().state<Forecast>().expect({{"Later"}}, *place);
+    for (int i = 0; i < 1000 && cachedBytes() < unprepared.second; ++i) {
+        render();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(cachedBytes(), unprepared.second);
+    EXPECT_TRUE(show() == unprepared) << "the same picture, and no more pixels kept for it";
 }
 
 TEST_F(RendererTest, AFaultySvgIsReportedOnceByName)

@@ -80,6 +80,11 @@ def needed_keys(track, names, first, last):
     return [*needed_keys(track, names, first, worst), worst, *needed_keys(track, names, worst, last)]
 
 
+def key_lists(track, frames, names):
+    lists = {"frame": frames} | {name: [f"{round(track[f][name], DECIMALS[name]) + 0:g}" for f in frames] for name in names}
+    return "<keys" + "".join(f' {name}="{" ".join(map(str, values))}"' for name, values in lists.items()) + "/>"
+
+
 def lifetime(first, last, frames):
     return (f' from="{first}"' if first > 1 else "") + (f' to="{last}"' if last < frames else "")
 
@@ -95,7 +100,7 @@ def element(tag, subject, track, frames, content=()):
     moving = [name for name in DEFAULTS if any(abs(p[name] - start[name]) > TOLERANCE[name] for p in track.values())]
     fixed = [name for name in DEFAULTS if name not in moving and round(start[name], DECIMALS[name]) != DEFAULTS[name]]
     keyed = [first, *needed_keys(track, moving, first, last), last] if moving else []
-    inner = [*(f'<key frame="{frame}"{attributes(track[frame], moving)}/>' for frame in keyed), *content]
+    inner = [key_lists(track, keyed, moving), *content] if keyed else content
     opening = f"<{tag}{subject}{lifetime(first, last, frames)}{attributes(track[first], fixed)}"
     return [opening + ">", *("  " + line for line in inner), f"</{tag}>"] if inner else [opening + "/>"]
 

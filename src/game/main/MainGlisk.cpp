@@ -4,6 +4,7 @@
 #include "framework/gui/GUIDispatcher.hpp"
 #include "framework/tools/SoundManager.hpp"
 #include "framework/utils/UtilsDevice.hpp"
+#include "game/Gmgr.hpp"
 #include "game/menus/HighScores.hpp"
 #include "game/menus/Start.hpp"
 #include "game/score/ScoreProxy.hpp"
@@ -33,12 +34,15 @@ Ref<MainGlisk> MainGlisk::getInstance()
 
 void MainGlisk::expectScreens(DisplayObject& place)
 {
-    runtime().state<Forecast>().expect(
-        {"PreloadBackground", "com.vorn.rizudazez.menus.StartMobile", "com.vorn.rizudazez.game._Gmgr",
-         "com.vorn.rizudazez.lvld.idRampe1", "com.vorn.rizudazez.lvld.idRampe2",
-         "com.vorn.rizudazez.lvld.idRampe3", "com.vorn.rizudazez.lvld._Figures", "Interface_LevelInfo",
-         "com.vorn.rizudazez.menus._Help"},
-        place);
+    runtime().state<Forecast>().expect({{"PreloadBackground"},
+                                        {"com.vorn.rizudazez.menus.StartMobile"},
+                                        {"com.vorn.rizudazez.game._Gmgr"},
+                                        {"com.vorn.rizudazez.lvld.idRampe1"},
+                                        {"com.vorn.rizudazez.lvld.idRampe2"},
+                                        {"com.vorn.rizudazez.lvld.idRampe3"},
+                                        {"com.vorn.rizudazez.lvld._Figures", Gmgr::OVERLAY_SCALE},
+                                        {"com.vorn.rizudazez.menus._Help"}},
+                                       place);
 }
 
 void MainGlisk::init(const Event* event)

@@ -29,12 +29,12 @@ Matrix finalMatrix(const Placement& placement)
 
 } // namespace
 
-void Forecast::expect(const std::vector<std::string_view>& classNames, DisplayObject& place)
+void Forecast::expect(const std::vector<Symbol>& symbols, DisplayObject& place)
 {
     *this = {};
     m_place = ref(&place);
-    for (const std::string_view name : classNames)
-        m_unread.push_back({&runtime().classes().get(name), {}});
+    for (const auto& [name, scale] : symbols)
+        m_unread.push_back({&runtime().classes().get(name), Matrix::scaling(scale, scale)});
 }
 
 void Forecast::prepare(const Matrix& screenToTarget, std::int64_t targetPixels)

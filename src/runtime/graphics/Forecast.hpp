@@ -20,9 +20,15 @@ struct Timeline;
 class Forecast
 {
 public:
-    /// Says that these symbols will be shown at the scale of `place`, in about this order. Their drawings'
+    struct Symbol
+    {
+        std::string_view className;
+        double scale = 1;
+    };
+
+    /// Says that these symbols will be shown inside `place`, in about this order. Their drawings'
     /// pixels are then kept for as long as `place` lives. It replaces what was said before.
-    void expect(const std::vector<std::string_view>& classNames, DisplayObject& place);
+    void expect(const std::vector<Symbol>& symbols, DisplayObject& place);
 
     /// The renderer's call, once a frame: reads symbols for a few milliseconds, and has their drawings
     /// rasterised in the background.

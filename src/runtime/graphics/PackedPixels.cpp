@@ -10,7 +10,7 @@ constexpr std::uint32_t ONE_COLOR = 1U << 31;
 constexpr std::uint32_t SOLID = 1U << 30;
 constexpr std::uint32_t LENGTH = SOLID - 1;
 /// A shorter run saves too little to be worth a span of its own.
-constexpr int SHORTEST_RUN = 6;
+constexpr int SHORTEST_RUN = 8;
 constexpr std::uint32_t FULL = 255;
 
 /// Every channel times `share` / 255, rounded.
@@ -29,10 +29,21 @@ Pixel over(Pixel top, Pixel below)
     return top + scaled(below, FULL - (top >> 24));
 }
 
+// Most runs are short, and a loop over their last few pixels would cost more than all the rest.
+void fill(Pixel* out, int count, Pixel color)
+{
+    if (count < SHORTEST_RUN)
+        return void(std::fill_n(out, count, color));
+    Pixel* const last = out + count - SHORTEST_RUN;
+    for (; out < last; out += SHORTEST_RUN)
+        std::fill_n(out, SHORTEST_RUN, color);
+    std::fill_n(last, SHORTEST_RUN, color);
+}
+
 void paintRun(Pixel* out, int count, Pixel color)
 {
     if (isOpaque(color))
-        std::fill_n(out, count, color);
+        fill(out, count, color);
     else if (color != 0)
         std::transform(out, out + count, out, [color](Pixel below) { return over(color, below); });
 }

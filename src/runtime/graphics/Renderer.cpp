@@ -11,7 +11,7 @@ namespace glisk {
 namespace {
 
 constexpr Pixel WHITE = 0xFFFFFFFF;
-constexpr std::size_t LEAST_CACHE_BYTES = 8 << 20;
+constexpr std::size_t LEAST_CACHE_BYTES = 7 << 20;
 /// The cache may hold this many times the pixels of the target.
 constexpr std::size_t CACHED_SCREENS = 2;
 /// Pictures further apart than this many frames are stills, not an animation.

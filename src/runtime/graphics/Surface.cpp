@@ -5,7 +5,9 @@
 
 #include <cairo.h>
 #include <pixman.h>
+#include <sys/mman.h>
 
+#include <cstring>
 #include <numbers>
 
 namespace glisk {
@@ -14,6 +16,25 @@ namespace {
 
 using CairoSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Image = std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)>;
+
+constexpr std::size_t HUGE_PAGE = 2 << 20;
+
+/// Cleared. Getting a whole screen from the system in small pages can take longer than drawing it.
+Pixel* allocatePixels(std::size_t count)
+{
+    const std::size_t bytes = std::max<std::size_t>(count, 1) * sizeof(Pixel);
+    void* block = nullptr;
+    if (bytes < HUGE_PAGE) {
+        block = std::malloc(bytes);
+    } else {
+        const std::size_t wholePages = (bytes + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+        block = std::aligned_alloc(HUGE_PAGE, wholePages);
+        madvise(block, wholePages, MADV_HUGEPAGE);
+    }
+    if (!block)
+        throw std::bad_alloc();
+    return static_cast<Pixel*>(std::memset(block, 0, bytes));
+}
 
 int strideBytes(const Surface& surface)
 {
@@ -86,8 +107,8 @@ std::uint32_t unpremultiplied(Pixel pixel)
 }
 
 Surface::Surface(int width, int height)
-    : m_storage(std::make_unique<Pixel[]>(static_cast<std::size_t>(width) * height)),
-      m_pixels(m_storage.get()), m_width(width), m_height(height), m_stride(width)
+    : m_storage(allocatePixels(static_cast<std::size_t>(width) * height)), m_pixels(m_storage.get()),
+      m_width(width), m_height(height), m_stride(width)
 {}
 
 Surface::Surface(const Surface& source, const PixelBox& part) : Surface(part.width(), part.height())

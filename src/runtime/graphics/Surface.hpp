@@ -2,6 +2,7 @@
 
 #include "runtime/graphics/PixelBox.hpp"
 
+#include <cstdlib>
 #include <memory>
 
 struct _cairo;
@@ -66,7 +67,12 @@ public:
     Context context(const PixelBox& clip) const;
 
 private:
-    std::unique_ptr<Pixel[]> m_storage;
+    struct Free
+    {
+        void operator()(Pixel* pixels) const { std::free(pixels); }
+    };
+
+    std::unique_ptr<Pixel, Free> m_storage;
     Pixel* m_pixels;
     int m_width;
     int m_height;

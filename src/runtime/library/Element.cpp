@@ -81,11 +81,17 @@ bool Element::flag(std::string_view name, bool otherwise) const
     return has(name) ? string(name) != "false" && string(name) != "0" : otherwise;
 }
 
-std::vector<double> Element::numbers(std::string_view name, std::size_t least, std::size_t most) const
+std::vector<double> Element::numbers(std::string_view name) const
 {
     std::vector<double> values;
     for (const auto& word : words(required(name)))
         values.push_back(toNumber(*this, name, word));
+    return values;
+}
+
+std::vector<double> Element::numbers(std::string_view name, std::size_t least, std::size_t most) const
+{
+    auto values = numbers(name);
     if (values.size() < least || values.size() > most)
         fail(fmt::format("\"{}\" takes {} to {} numbers", name, least, most));
     values.resize(most);

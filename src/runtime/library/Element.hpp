@@ -23,6 +23,7 @@ struct Element
     std::string where() const;
     [[noreturn]] void fail(std::string_view problem) const;
 
+    bool isKey() const { return tag == "key" || tag == "keys"; }
     bool has(std::string_view name) const { return !string(name).empty(); }
     /// Empty when not given.
     const std::string& string(std::string_view name) const;
@@ -30,7 +31,9 @@ struct Element
     double number(std::string_view name, double otherwise = 0) const;
     int integer(std::string_view name, int otherwise) const;
     bool flag(std::string_view name, bool otherwise = false) const;
-    /// Blank-separated numbers, of which there must be `least` to `most`; those left out are 0.
+    /// Blank-separated numbers.
+    std::vector<double> numbers(std::string_view name) const;
+    /// The same, of which there must be `least` to `most`; those left out are 0.
     std::vector<double> numbers(std::string_view name, std::size_t least, std::size_t most) const;
     /// "#RRGGBB" or "#RRGGBBAA" as 0xAARRGGBB, then `count` numbers.
     std::pair<std::uint32_t, std::vector<double>> color(std::string_view name, std::size_t count = 0) const;

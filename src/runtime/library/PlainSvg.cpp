@@ -30,7 +30,7 @@ public:
     explicit Inspection(const Element& shape)
     {
         for (const Element& child : shape.children) {
-            if (child.tag != "key")
+            if (!child.isKey())
                 admit(child);
         }
         countChildren(shape, 0);
@@ -81,7 +81,7 @@ private:
     void countChildren(const Element& element, int depth)
     {
         for (const Element& child : element.children) {
-            if (child.tag != "key")
+            if (!child.isKey())
                 count(child, depth + 1);
         }
     }

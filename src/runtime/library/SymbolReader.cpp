@@ -27,9 +27,14 @@ constexpr PropertyName PROPERTIES[] = {{Property::X, "x", ""},
                                        {Property::Rotation, "rotation", ""},
                                        {Property::Alpha, "alpha", ""}};
 
+std::string_view attributeFor(const Element& element, const PropertyName& property)
+{
+    return element.has(property.name) ? property.name : property.shared;
+}
+
 std::optional<double> readProperty(const Element& element, const PropertyName& property)
 {
-    const auto name = element.has(property.name) ? property.name : property.shared;
+    const auto name = attributeFor(element, property);
     return element.has(name) ? std::optional(element.number(name)) : std::nullopt;
 }
 
@@ -41,6 +46,18 @@ Ease readEase(const Element& key)
     return *curve;
 }
 
+/// A <keys> has a list for each of its attributes.
+void readKeyLists(const Element& keys, const PropertyName& property, Track& track)
+{
+    const auto name = attributeFor(keys, property);
+    if (!keys.has(name))
+        return;
+    const auto frames = keys.numbers("frame");
+    const auto values = keys.numbers(name, frames.size(), frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        track.keys.push_back({toInt(roundHalfUp(frames[i])), values[i], readEase(keys)});
+}
+
 std::vector<Track> readTracks(const Element& element)
 {
     std::vector<Track> tracks;
@@ -49,6 +66,8 @@ std::vector<Track> readTracks(const Element& element)
         for (const Element& key : element.children) {
             if (const auto value = key.tag == "key" ? readProperty(key, property) : std::nullopt)
                 track.keys.push_back({key.integer("frame", 1), *value, readEase(key)});
+            else if (key.tag == "keys")
+                readKeyLists(key, property, track);
         }
         std::ranges::stable_sort(track.keys, {}, &Track::Key::frame);
         if (const auto value = readProperty(element, property); value && track.keys.empty())
@@ -130,7 +149,7 @@ void readActions(const Element& element, Timeline& timeline)
 
 bool isChild(const Element& element)
 {
-    return !element.tag.empty() && element.tag != "key" && element.tag != "param" && !isAction(element);
+    return !element.tag.empty() && !element.isKey() && element.tag != "param" && !isAction(element);
 }
 
 template <class T>
@@ -154,6 +173,7 @@ Timeline SymbolReader::readTimeline(const Element& element)
                       .budget = m_scope.m_markup->objects,
                       .frames = std::max(1, element.integer("frames", 1))};
     readActions(element, timeline);
+    timeline.placements.reserve(std::ranges::count_if(element.children, isChild));
     for (const Element& child : element.children) {
         if (isChild(child))
             timeline.placements.push_back(readPlacement(child));

@@ -47,7 +47,7 @@ Ref<const Drawing> readSvgFile(const Element& shape)
 /// The document that a shape's own SVG elements make; empty when it has none.
 std::string inlineSvg(Element shape)
 {
-    std::erase_if(shape.children, [](const Element& child) { return child.tag == "key"; });
+    std::erase_if(shape.children, [](const Element& child) { return child.isKey(); });
     if (shape.children.empty())
         return {};
     const Rect box = readBox(shape, "box");

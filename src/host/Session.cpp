@@ -8,8 +8,24 @@
 #include "runtime/core/Numbers.hpp"
 #include "runtime/display/Stage.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace glisk {
 namespace {
+
+// Left alone, every thread keeps a heap as large as the most it ever needed, and so does the main one after a
+// single large picture.
+void keepHeapSmall()
+{
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK = 1 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    mallopt(M_TRIM_THRESHOLD, 2 * LARGE_BLOCK);
+#endif
+}
 
 // In a page the game does not scale itself, so the screen is measured in the game's units, with the window's
 // shape, and the whole of it is shown scaled.
@@ -46,6 +62,7 @@ RuntimeSettings settingsFor(const Options& options)
 
 Session::Session(const Options& options, const Clock& clock) : m_runtime(settingsFor(options), clock)
 {
+    keepHeapSmall();
     m_runtime.state<Viewport>().window = options.size.value_or(ScreenSize{});
     m_runtime.stage().setFullScreen(options.fullScreen);
     defineApplicationClasses();

@@ -65,12 +65,14 @@ TEST_F(SymbolTest, ATimelinePlacesTweensLoopsAndStops)
     loadSymbols(R"(<symbol class="S" frames="5"><label name="end" frame="5"/><stop frame="5"/>
         <shape name="under" box="0 0 1 1" from="3" to="4"/>
         <group name="joint"><shape name="dot" box="0 0 1 1"><key frame="1" x="0" ease="in"/><key frame="5" x="16"/></shape></group>
+        <shape name="listed" box="0 0 1 1"><keys frame="1 2 4" x="0 10 30" scale="1 2 4"/></shape>
       </symbol>)");
     const auto clip = show<MovieClip>("S");
     step();
     EXPECT_EQ(clip->currentFrame(), 1);
     step(2);
     EXPECT_EQ(clip->get("joint.dot")->x(), 4);
+    EXPECT_EQ(clip->get("listed")->matrix(), (Matrix{3, 0, 0, 3, 20, 0}));
     EXPECT_EQ(clip->getChildAt(0)->name(), "under");
     step(10);
     EXPECT_EQ(clip->currentFrame(), clip->frameOfLabel("end"));

@@ -49,37 +49,41 @@ BitmapData::~BitmapData() = default;
 
 Ref<BitmapData> BitmapData::decode(std::string_view bytes)
 {
-    return make<BitmapData>(decodeImage(bytes));
+    // Decoding finds any fault now. Many pictures are loaded and never shown, so only the file is kept.
+    auto data = make<BitmapData>(decodeImage(bytes));
+    data->m_file = {std::string(bytes), data->width(), data->height()};
+    data->m_surface.reset();
+    return data;
 }
 
 std::string BitmapData::encodePng() const
 {
-    return encodePngImage(*m_surface);
+    return encodePngImage(pixels());
 }
 
 int BitmapData::width() const
 {
-    return m_surface->width();
+    return m_surface ? m_surface->width() : m_file.width;
 }
 
 int BitmapData::height() const
 {
-    return m_surface->height();
+    return m_surface ? m_surface->height() : m_file.height;
 }
 
 Rect BitmapData::rect() const
 {
-    return m_surface->box().rect();
+    return {0, 0, 1.0 * width(), 1.0 * height()};
 }
 
 bool BitmapData::transparent() const
 {
-    return !m_surface->opaque();
+    return !pixels().opaque();
 }
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const
 {
-    return x >= 0 && y >= 0 && x < width() && y < height() ? unpremultiplied(m_surface->row(y)[x]) : 0;
+    return x >= 0 && y >= 0 && x < width() && y < height() ? unpremultiplied(pixels().row(y)[x]) : 0;
 }
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb)
@@ -89,7 +93,7 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb)
 
 void BitmapData::fillRect(const Rect& area, std::uint32_t argb)
 {
-    m_surface->fill(PixelBox::nearest(area), pixelFor(*m_surface, argb));
+    pixels().fill(PixelBox::nearest(area), pixelFor(pixels(), argb));
     changed();
 }
 
@@ -103,9 +107,9 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const C
         paint(layer, source, matrix, 1);
         if (color != ColorTransform{})
             applyEffect(layer, color);
-        m_surface->blend(layer, 0, 0, m_surface->box(), 1);
+        pixels().blend(layer, 0, 0, pixels().box(), 1);
     } else if (color.alphaMultiplier > 0) {
-        paint(*m_surface, source, matrix, std::min(color.alphaMultiplier, 1.0));
+        paint(pixels(), source, matrix, std::min(color.alphaMultiplier, 1.0));
     }
     changed();
 }
@@ -116,42 +120,49 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, bool smoot
         return draw(*clone(), matrix, smoothing);
     if (width() == 0 || source.width() == 0 || !isDrawable(matrix))
         return;
-    m_surface->resample(*source.m_surface, matrix, m_surface->box(), 1, smoothing, true);
+    pixels().resample(source.pixels(), matrix, pixels().box(), 1, smoothing, true);
     changed();
 }
 
 void BitmapData::applyFilter(const Filter& filter)
 {
-    applyEffect(*m_surface, filter);
+    applyEffect(pixels(), filter);
     changed();
 }
 
 void BitmapData::colorTransform(const ColorTransform& color)
 {
-    applyEffect(*m_surface, color);
+    applyEffect(pixels(), color);
     changed();
 }
 
 Rect BitmapData::visibleBounds() const
 {
-    return m_surface->visibleBox(m_surface->box()).rect();
+    return pixels().visibleBox(pixels().box()).rect();
 }
 
 bool BitmapData::samePixels(const BitmapData& other) const
 {
-    return m_surface->box() == other.m_surface->box() &&
-           std::equal(m_surface->row(0), m_surface->row(height()), other.m_surface->row(0));
+    return pixels().box() == other.pixels().box() &&
+           std::equal(pixels().row(0), pixels().row(height()), other.pixels().row(0));
 }
 
 Ref<BitmapData> BitmapData::clone() const
 {
-    return make<BitmapData>(Surface(*m_surface, m_surface->box()));
+    return make<BitmapData>(Surface(pixels(), pixels().box()));
 }
 
 void BitmapData::dispose()
 {
-    *m_surface = Surface(0, 0);
+    m_surface = std::make_unique<Surface>(0, 0);
     changed();
+}
+
+Surface& BitmapData::pixels() const
+{
+    if (!m_surface)
+        m_surface = std::make_unique<Surface>(decodeImage(std::exchange(m_file, {}).bytes));
+    return *m_surface;
 }
 
 void BitmapData::changed()

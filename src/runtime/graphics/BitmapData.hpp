@@ -54,14 +54,24 @@ public:
     /// Frees the pixels. The buffer is then 0 x 0, and a bitmap that still shows it draws nothing.
     void dispose();
 
-    const Surface& surface() const { return *m_surface; }
+    const Surface& surface() const { return pixels(); }
 
 private:
     friend class Bitmap;
 
+    struct File
+    {
+        std::string bytes;
+        int width = 0;
+        int height = 0;
+    };
+
+    Surface& pixels() const;
     void changed();
 
-    std::unique_ptr<Surface> m_surface;
+    /// Null until the pixels of a decoded file are first needed.
+    mutable std::unique_ptr<Surface> m_surface;
+    mutable File m_file;
     /// The bitmaps that show it. Each owns the buffer, and takes itself off this list.
     std::vector<Bitmap*> m_viewers;
 };

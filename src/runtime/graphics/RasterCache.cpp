@@ -106,20 +106,6 @@ Ref<Layer>& RasterCache::layer(const DisplayObject& object)
     return entry.layer;
 }
 
-void RasterCache::endFrame(std::size_t budgetBytes)
-{
-    std::erase_if(m_layers, [](const auto& item) { return item.second.owner.expired(); });
-    std::erase_if(m_drawings, [](const auto& item) { return item.second.owner.expired(); });
-    // Trimming below the budget keeps the next few frames from having to trim again.
-    if (bytes() > budgetBytes)
-        dropUnusedSince(oldestAffordableFrame(budgetBytes - budgetBytes / 8));
-    for (auto& [drawing, entry] : m_drawings) {
-        entry.shownBefore.swap(entry.shown);
-        entry.shown.clear();
-    }
-    ++m_frame;
-}
-
 void RasterCache::forEachKept(const auto& visit) const
 {
     for (const auto& [drawing, entry] : m_drawings) {
@@ -130,6 +116,22 @@ void RasterCache::forEachKept(const auto& visit) const
     }
     for (const auto& [object, entry] : m_layers)
         visit(entry.lastUse, entry.layer ? entry.layer->pixels.bytes() : 0);
+}
+
+void RasterCache::endFrame(std::size_t spareBytes)
+{
+    std::erase_if(m_layers, [](const auto& item) { return item.second.owner.expired(); });
+    std::erase_if(m_drawings, [](const auto& item) { return item.second.owner.expired(); });
+    std::size_t spare = 0;
+    forEachKept([&](std::int64_t frame, std::size_t bytes) { spare += frame < m_frame ? bytes : 0; });
+    // Trimming below the budget keeps the next few frames from having to trim again.
+    if (spare > spareBytes)
+        dropUnusedSince(oldestAffordableFrame(spareBytes - spareBytes / 8));
+    for (auto& [drawing, entry] : m_drawings) {
+        entry.shownBefore.swap(entry.shown);
+        entry.shown.clear();
+    }
+    ++m_frame;
 }
 
 std::size_t RasterCache::bytes() const
@@ -155,16 +157,16 @@ RasterCache::DrawingEntry& RasterCache::entryOf(const Drawing& drawing)
     return entry;
 }
 
-std::int64_t RasterCache::oldestAffordableFrame(std::size_t budgetBytes) const
+std::int64_t RasterCache::oldestAffordableFrame(std::size_t spareBytes) const
 {
     std::map<std::int64_t, std::size_t, std::greater<>> bytesByLastUse;
     forEachKept([&](std::int64_t frame, std::size_t bytes) { bytesByLastUse[frame] += bytes; });
 
     std::size_t total = 0;
     for (const auto& [frame, bytes] : bytesByLastUse) {
-        total += bytes;
-        if (total > budgetBytes)
-            return std::min(frame + 1, m_frame);
+        total += frame < m_frame ? bytes : 0;
+        if (total > spareBytes)
+            return frame + 1;
     }
     return 0;
 }

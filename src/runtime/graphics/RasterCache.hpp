@@ -63,8 +63,8 @@ public:
     /// The place of the object's layer, which is null at first.
     Ref<Layer>& layer(const DisplayObject& object);
 
-    /// Drops what belongs to the dead and what exceeds the budget, but nothing that this frame used.
-    void endFrame(std::size_t budgetBytes);
+    /// Drops what belongs to the dead and, of what this frame did not use, all but `spareBytes`.
+    void endFrame(std::size_t spareBytes);
     std::size_t bytes() const;
 
 private:
@@ -96,7 +96,7 @@ private:
     /// Calls `visit(frame of last use, bytes)` for all that is kept.
     void forEachKept(const auto& visit) const;
     /// The first frame whose pixels still fit the budget, together with those of all later frames.
-    std::int64_t oldestAffordableFrame(std::size_t budgetBytes) const;
+    std::int64_t oldestAffordableFrame(std::size_t spareBytes) const;
     void dropUnusedSince(std::int64_t frame);
 
     std::unordered_map<const Drawing*, DrawingEntry> m_drawings;

@@ -11,9 +11,8 @@ namespace glisk {
 namespace {
 
 constexpr Pixel WHITE = 0xFFFFFFFF;
-constexpr std::size_t LEAST_CACHE_BYTES = 7 << 20;
-/// The cache may hold this many times the pixels of the target.
-constexpr std::size_t CACHED_SCREENS = 2;
+/// What the cache may keep of earlier frames: this, or half the size of the target when that is more.
+constexpr std::size_t LEAST_SPARE_BYTES = 2 << 20;
 /// Pictures further apart than this many frames are stills, not an animation.
 constexpr std::int64_t LONGEST_ANIMATION_GAP = 3;
 
@@ -66,7 +65,7 @@ bool Renderer::render(const FrameBuffer& target, const Matrix& screenToTarget)
     const bool continues = m_state->stage.lock().get() == &stage;
     const std::int64_t gap = runtime().frame() - std::exchange(m_state->frame, runtime().frame());
     // While a window is being resized, no scale lasts long enough to prepare for.
-    if (continues && screenToTarget == m_state->inputs.screenToTarget)
+    if (target == m_state->inputs.target && screenToTarget == m_state->inputs.screenToTarget)
         runtime().state<Forecast>().prepare(screenToTarget, target.width * std::int64_t{target.height});
     if (continues && m_state->sharp && inputs == m_state->inputs)
         return false;
@@ -84,7 +83,7 @@ bool Renderer::render(const FrameBuffer& target, const Matrix& screenToTarget)
     painter.paint();
     painter.addContent(overlay, viewOf(overlay, screenToTarget, surface.box()));
     painter.paint();
-    cache.endFrame(std::max(LEAST_CACHE_BYTES, CACHED_SCREENS * surface.bytes()));
+    cache.endFrame(std::max(LEAST_SPARE_BYTES, surface.bytes() / 2));
 
     m_state->stage = ref(&runtime().stage());
     m_state->inputs = inputs;

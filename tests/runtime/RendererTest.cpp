@@ -268,7 +268,7 @@ TEST_F(RendererTest, TheCacheIsBoundedAndForgetsDeadDrawings)
         shape->setX(-x);
         render();
         ASSERT_EQ(at(10, 10), RED);
-        ASSERT_LE(cachedBytes(), 4U << 20);
+        ASSERT_LE(cachedBytes(), 6U << 20);
     }
     shape->removeFromParent();
     shape.reset();

@@ -7,12 +7,10 @@ from svg import *
 
 
 def sky():
-    """Lit from above the top right corner, where the sun waits."""
-    source = (660, -190)
+    """Each row has one colour, which costs almost nothing to keep or to draw."""
     return document((-220, -90, 1240, 680), [
         vertical("air", -60, 470, (0, "#1F6FD1"), (0.22, "#3A8EE3"), (0.52, "#6DBDF5"), (1, "#DDF2FF")),
-        radial("glow", *source, 520, (0.2, "#E9F7FF", 0.5), (0.55, "#BFE6FF", 0.14), (1, "#BFE6FF", 0)),
-        path("M-220 -90H1020V590H-220Z", "url(#air)"), path(disc(*source, 520), "url(#glow)"),
+        path("M-220 -90H1020V590H-220Z", "url(#air)"),
     ])
 
 

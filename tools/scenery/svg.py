@@ -74,10 +74,6 @@ def vertical(name, top, bottom, *stops):
     return gradient(name, (0, top), (0, bottom), *stops)
 
 
-def radial(name, x, y, r, *stops):
-    return f'<radialGradient id="{name}" gradientUnits="userSpaceOnUse" cx="{x}" cy="{y}" r="{r}">{_stops(stops)}</radialGradient>'
-
-
 def document(box, children):
     head = f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{" ".join(n(v) for v in box)}">'
     return "\n".join([head, "<!-- Written by tools/scenery/draw.py -->", *children, "</svg>", ""])

@@ -154,6 +154,24 @@ void apply(Surface& surface, const ColorMatrixFilter& filter)
     }
 }
 
+/// For opaque pixels only, whose colours are not multiplied.
+void addToColors(Surface& surface, const ColorTransform& color)
+{
+    const auto whole = [](double offset) { return nearestPixel(std::clamp(offset, -255.0, 255.0)); };
+    const int red = whole(color.redOffset);
+    const int green = whole(color.greenOffset);
+    const int blue = whole(color.blueOffset);
+    for (int y = 0; y < surface.height(); ++y) {
+        std::transform(surface.row(y), surface.row(y) + surface.width(), surface.row(y), [=](Pixel pixel) {
+            const auto raised = [pixel](int shift, int offset) {
+                const auto sum = static_cast<std::int16_t>((pixel >> shift & 0xFF) + offset);
+                return static_cast<Pixel>(std::clamp<std::int16_t>(sum, 0, 255)) << shift;
+            };
+            return OPAQUE_BLACK | raised(16, red) | raised(8, green) | raised(0, blue);
+        });
+    }
+}
+
 } // namespace
 
 Rect filterRect(const Filter& filter, const Rect& input)
@@ -179,6 +197,9 @@ void applyEffect(Surface& surface, const Filter& filter)
 
 void applyEffect(Surface& surface, const ColorTransform& color)
 {
+    if (surface.opaque() && color.redMultiplier == 1 && color.greenMultiplier == 1 &&
+        color.blueMultiplier == 1)
+        return addToColors(surface, color);
     apply(surface, ColorMatrixFilter{{color.redMultiplier,
                                       0,
                                       0,

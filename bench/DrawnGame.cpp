@@ -49,7 +49,8 @@ void DrawnGame::wait(int frames)
     for (int frame = 0; frame < frames; ++frame) {
         const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(Runtime::FRAME_MILLIS);
         playFrame(RunPlayer::Style::Idle);
-        std::this_thread::sleep_until(due);
+        if (!m_hurried)
+            std::this_thread::sleep_until(due);
     }
 }
 

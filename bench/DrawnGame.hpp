@@ -22,6 +22,8 @@ public:
     // These go at 25 frames a second, so that work in the background gets the time it has in play and no
     // more. They throw Error when the game does not get there.
 
+    /// Lets them go as fast as they can, for a benchmark that times nothing.
+    void hurry() { m_hurried = true; }
     void wait(int frames);
     /// Waits until the pointer can reach one of these, and gives it.
     Ref<DisplayObject> waitFor(std::initializer_list<std::string_view> names);
@@ -40,6 +42,7 @@ private:
     Renderer m_renderer;
     std::vector<std::uint32_t> m_pixels;
     std::vector<double> m_times;
+    bool m_hurried = false;
 };
 
 } // namespace glisk

@@ -27,6 +27,13 @@ void returnToMenu(DrawnGame& game)
     }
 }
 
+void showModalPicture(benchmark::State& state, DrawnGame& game)
+{
+    stretch(state, game, "modal", [&] {
+        game.playFrame(RunPlayer::Style::Idle, [] { VeskaLoader::getInstance().setModalPopUp(true); });
+    });
+}
+
 /// Every screen of the phone edition, each seen for the first time.
 void phoneRoad(benchmark::State& state)
 {
@@ -50,9 +57,25 @@ void phoneRoad(benchmark::State& state)
         open("medals", "exit_btn");
         open("advertisement", "exit_btn");
         open("menu", "adClose");
-        stretch(state, game, "modal", [&] {
-            game.playFrame(RunPlayer::Style::Idle, [] { VeskaLoader::getInstance().setModalPopUp(true); });
+        showModalPicture(state, game);
+    }
+}
+
+/// The browser edition's stage is smaller than its window, and is drawn enlarged.
+void browserRoad(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state) {
+        DrawnGame game(SIZE, DeviceKind::Browser);
+        stretch(state, game, "intro", [&] { game.waitFor({"btnPlay"}); });
+        stretch(state, game, "run_start", [&] {
+            game.click("btnPlay");
+            game.waitFor({"btnBack"});
         });
+        stretch(state, game, "run", [&] {
+            for (int frame = 0; frame < 1000; ++frame)
+                game.playFrame();
+        });
+        showModalPicture(state, game);
     }
 }
 
@@ -61,6 +84,7 @@ void twentyRuns(benchmark::State& state)
 {
     for ([[maybe_unused]] auto _ : state) {
         DrawnGame game(SIZE);
+        game.hurry();
         for (int run = 1; run <= 20; ++run) {
             game.click("btnPlay");
             game.playRun(RunPlayer::Style::Crash);
@@ -73,6 +97,7 @@ void twentyRuns(benchmark::State& state)
 }
 
 BENCHMARK(phoneRoad)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(browserRoad)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(twentyRuns)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

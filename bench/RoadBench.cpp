@@ -67,14 +67,15 @@ void browserRoad(benchmark::State& state)
     for ([[maybe_unused]] auto _ : state) {
         DrawnGame game(SIZE, DeviceKind::Browser);
         stretch(state, game, "intro", [&] { game.waitFor({"btnPlay"}); });
-        stretch(state, game, "run_start", [&] {
+        stretch(state, game, "daily_spin", [&] {
             game.click("btnPlay");
-            game.waitFor({"btnBack"});
+            game.wait(50);
         });
-        stretch(state, game, "run", [&] {
-            for (int frame = 0; frame < 1000; ++frame)
-                game.playFrame();
+        stretch(state, game, "run_start", [&] {
+            game.click("btnClose");
+            game.wait(25);
         });
+        stretch(state, game, "run", [&] { game.playRun(RunPlayer::Style::Crash); });
         showModalPicture(state, game);
     }
 }

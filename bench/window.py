@@ -110,10 +110,10 @@ def play_road():
     with program("glisk") as game:
         for name, seconds, (x, y) in road:
             time.sleep(seconds + 0.5)
-            print(f"  before {name:<11}{memory(game)}", flush=True)
+            print(f"  before {name:<15}{memory(game)}", flush=True)
             subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
         time.sleep(2)
-        print(f"  at the end        {memory(game)}")
+        print(f"  at the end            {memory(game)}")
 
 
 def installed_mib():

@@ -15,19 +15,35 @@ namespace {
 
 constexpr int LONGEST_SIDE = 32767;
 constexpr std::int64_t MOST_PIXELS = 1 << 25;
+constexpr double MOST_REDUCTION = 2;
 
 Pixel pixelFor(const Surface& surface, std::uint32_t argb)
 {
     return surface.opaque() ? argb | OPAQUE_BLACK : premultiplied(argb);
 }
 
-void paint(Surface& target, const DisplayObject& source, const Matrix& matrix, double alpha)
+void paintWith(RasterCache* cache, Surface& target, const DisplayObject& source, const Matrix& matrix,
+               double alpha)
 {
-    // The screen's pixels are at hand for a picture of the stage, and make it many times quicker.
-    const bool isScreen = Runtime::current() && &source == &runtime().stage();
-    Painter painter(target, {.cache = isScreen ? &runtime().state<RasterCache>() : nullptr});
+    Painter painter(target, {.cache = cache});
     painter.addContent(source, {matrix, target.box(), alpha});
     painter.paint();
+}
+
+void paint(Surface& target, const DisplayObject& source, const Matrix& matrix, double alpha)
+{
+    if (!Runtime::current() || &source != &runtime().stage())
+        return paintWith(nullptr, target, source, matrix, alpha);
+
+    // The screen's pixels are at hand for a picture of the stage, and make it many times quicker. They are at
+    // the window's scale, which is cheap to undo unless it is far from 1.
+    auto& cache = runtime().state<RasterCache>();
+    const double scale = cache.screenScale();
+    if (scale <= 1 || scale > MOST_REDUCTION)
+        return paintWith(&cache, target, source, matrix, alpha);
+    Surface shown(nearestPixel(target.width() * scale), nearestPixel(target.height() * scale));
+    paintWith(&cache, shown, source, matrix.then(Matrix::scaling(scale, scale)), 1);
+    target.resample(shown, Matrix::scaling(1 / scale, 1 / scale), target.box(), alpha, true, true);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ void Forecast::expect(const std::vector<Symbol>& symbols, DisplayObject& place)
 void Forecast::prepare(const Matrix& screenToTarget, std::int64_t targetPixels)
 {
     const auto place = m_place.lock();
-    if (!place || !place->stage())
+    if (!place)
         return;
     readSymbols();
 

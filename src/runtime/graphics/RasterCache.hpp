@@ -63,6 +63,10 @@ public:
     /// The place of the object's layer, which is null at first.
     Ref<Layer>& layer(const DisplayObject& object);
 
+    /// Pixels of the last picture to a pixel of the stage.
+    double screenScale() const { return m_screenScale; }
+    void setScreenScale(double scale) { m_screenScale = scale; }
+
     /// Drops what belongs to the dead and, of what this frame did not use, all but `spareBytes`.
     void endFrame(std::size_t spareBytes);
     std::size_t bytes() const;
@@ -102,6 +106,7 @@ private:
     std::unordered_map<const Drawing*, DrawingEntry> m_drawings;
     std::unordered_map<const DisplayObject*, LayerEntry> m_layers;
     std::int64_t m_frame = 0;
+    double m_screenScale = 1;
     Workers m_workers;
 };
 

@@ -73,7 +73,8 @@ bool Renderer::render(const FrameBuffer& target, const Matrix& screenToTarget)
     Surface surface(target);
     auto& cache = runtime().state<RasterCache>();
     const bool animating = continues && gap <= LONGEST_ANIMATION_GAP && inputs != m_state->inputs;
-    const Painter::Options options{&cache, std::hypot(screenToTarget.a, screenToTarget.b), animating};
+    cache.setScreenScale(std::hypot(screenToTarget.a, screenToTarget.b));
+    const Painter::Options options{&cache, cache.screenScale(), animating};
     const Painter::View stageView = viewOf(stage, screenToTarget, surface.box());
     fillAround(surface, stageView.clip, OPAQUE_BLACK);
 

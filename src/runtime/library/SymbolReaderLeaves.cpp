@@ -140,6 +140,13 @@ void SymbolReader::readShape(const Element& element, Placement& placement)
         requirePlainSvg(element);
 
     const std::string key = element.has("src") ? element.string("src") : inlineSvg(element);
+    if (key.empty() && element.has("color")) {
+        placement.create = [block =
+                                Drawing::rectangle(readBox(element, "box"), element.color("color").first)] {
+            return make<Shape>(block);
+        };
+        return;
+    }
     if (key.empty()) {
         placement.create = [area = readBox(element, "box")] { return make<Shape>(area); };
         return;

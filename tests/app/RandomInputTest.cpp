@@ -17,8 +17,8 @@ int setting(const char* variable, int otherwise)
 
 void report(const RandomPlayer::Tally& tally, bool listControls)
 {
-    fmt::print("{} events, {} frames, {} starts, {} ways out, {} different controls\n", tally.events,
-               tally.frames, tally.starts, tally.waysOut, tally.clicks.size());
+    fmt::print("{} events, {} frames, {} starts, {} runs ended, {} ways out, {} different controls\n",
+               tally.events, tally.frames, tally.starts, tally.runsEnded, tally.waysOut, tally.clicks.size());
     if (!listControls)
         return;
     for (const auto& [control, clicks] : tally.clicks)

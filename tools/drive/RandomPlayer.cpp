@@ -16,7 +16,7 @@ namespace glisk {
 namespace {
 
 constexpr int EVENTS_PER_WAY_OUT = 300;
-constexpr int EVENTS_PER_PICTURE = 100;
+constexpr int EVENTS_PER_PICTURE = 200;
 constexpr int MOST_CLICKS_OUT = 300;
 constexpr int FRAMES_PER_CLICK_OUT = 10;
 constexpr std::int64_t HOUR_MILLIS = 3'600'000;
@@ -70,7 +70,9 @@ std::string labelOf(const DisplayObject& control)
     while (owner->parent() && !owner->hasOwnClass())
         owner = owner->parent();
     const std::string className = owner->className();
-    return className.substr(className.rfind('.') + 1) + "/" + control.name();
+    // An object without a name has a serial number for one.
+    const std::string name = control.name().starts_with("instance") ? control.className() : control.name();
+    return className.substr(className.rfind('.') + 1) + "/" + name;
 }
 
 } // namespace
@@ -113,7 +115,6 @@ Point RandomPlayer::anywhere()
 
 void RandomPlayer::start()
 {
-    constexpr const char* PLAYERS[] = {"Ada", "Ada", "Ada", "Bo", "Cléo <b>&", "Dag", "Eve", "Fay", "Gus"};
     constexpr const char* LANGUAGES[] = {"en", "fr", "de", "es", "pt", "ja"};
     constexpr ScreenSize SIZES[] = {{800, 500}, {640, 480}, {854, 480}, {1050, 450}};
     if (m_app)
@@ -121,7 +122,7 @@ void RandomPlayer::start()
     m_screen.reset();
     m_app.reset();
 
-    m_options.player = anyOf(PLAYERS);
+    m_options.player = oneIn(3) ? "Ada" : fmt::format("Cléo <b>& {}", below(20));
     m_options.language = anyOf(LANGUAGES);
     m_options.size = anyOf(SIZES);
     m_options.parameters.set("startingEnergy", oneIn(3) ? "0" : "100");
@@ -143,6 +144,9 @@ void RandomPlayer::check()
         throw Error("after {} events: {}", m_tally.events, errors.front());
     if (runtime().exitStatus().value_or(0) != 0)
         throw Error("after {} events the application failed", m_tally.events);
+    const auto run = Gmgr::getInstance();
+    if (run && run->isOver() && std::exchange(m_endedRun, run).lock() != run)
+        ++m_tally.runsEnded;
     m_log.clear();
     runtime().outside().takeCalls();
 }
@@ -197,7 +201,7 @@ void RandomPlayer::clickControl()
         return clickAnywhere();
     // Leaving at the first chance would never end a run, nor get far into a screen.
     const auto& control = anyOf(controls);
-    if (leadsOut(control) && !oneIn(Gmgr::getInstance() && control->name() == "btnBack" ? 100 : 3))
+    if (leadsOut(control) && !oneIn(Gmgr::getInstance() && control->name() == "btnBack" ? 200 : 3))
         return point();
     const Point place = Harness::screenBounds(*control).center();
     click(*control);

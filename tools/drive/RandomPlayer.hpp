@@ -19,6 +19,8 @@ public:
         int events = 0;
         std::int64_t frames = 0;
         int starts = 0;
+        /// Those that were won or lost, and not left.
+        int runsEnded = 0;
         int waysOut = 0;
         /// How often each control was clicked, by its owner's class and its name.
         std::map<std::string, int> clicks;
@@ -66,6 +68,7 @@ private:
     LogCapture m_log;
     Tally m_tally;
     std::int64_t m_epochMillis = VirtualClock::DEFAULT_EPOCH;
+    Weak<DisplayObject> m_endedRun;
     std::unique_ptr<Harness> m_app;
     std::unique_ptr<Screen> m_screen;
 };

@@ -9,6 +9,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <cmath>
+
 namespace glisk {
 namespace {
 
@@ -55,6 +57,16 @@ const PangoAttribute* attributeOf(const PangoGlyphItem& run, PangoAttrType type)
     return nullptr;
 }
 
+/// FreeType refuses giant glyphs, on which Cairo leaks the font and draws nothing more.
+bool isTooLargeToTrace(cairo_t* context, double lineHeight)
+{
+    constexpr double LARGEST_PIXELS = 16'000;
+    cairo_matrix_t matrix;
+    cairo_get_matrix(context, &matrix);
+    return lineHeight * std::max(std::hypot(matrix.xx, matrix.yx), std::hypot(matrix.xy, matrix.yy)) >
+           LARGEST_PIXELS;
+}
+
 /// Adds each run of glyphs to the path, and then shows it to `traced`.
 void traceRuns(cairo_t* context, PangoLayout* layout, double unit, auto traced)
 {
@@ -67,6 +79,8 @@ void traceRuns(cairo_t* context, PangoLayout* layout, double unit, auto traced)
             continue;
         PangoRectangle box;
         pango_layout_iter_get_run_extents(cursor.get(), nullptr, &box);
+        if (isTooLargeToTrace(context, pango_units_to_double(box.height)))
+            continue;
         const double left = pango_units_to_double(box.x);
         const double baseline = pango_units_to_double(pango_layout_iter_get_baseline(cursor.get()));
         cairo_move_to(context, left, baseline);

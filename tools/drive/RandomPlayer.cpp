@@ -75,6 +75,18 @@ std::string labelOf(const DisplayObject& control)
     return className.substr(className.rfind('.') + 1) + "/" + name;
 }
 
+// Leaving at the first chance would never end a run, nor get far into a screen. The host page's banner is
+// always there, and leaves whatever is under it.
+int reluctanceFor(const Ref<DisplayObject>& control)
+{
+    const bool inRun = Gmgr::getInstance() != nullptr;
+    if (labelOf(*control).starts_with("PageBanner/"))
+        return inRun ? 100 : 10;
+    if (inRun && control->name() == "btnBack")
+        return 200;
+    return leadsOut(control) ? 3 : 1;
+}
+
 } // namespace
 
 /// Keeps its renderer from one picture to the next, as a window does.
@@ -199,10 +211,9 @@ void RandomPlayer::clickControl()
     const Controls controls = usableControls();
     if (controls.empty())
         return clickAnywhere();
-    // Leaving at the first chance would never end a run, nor get far into a screen.
     const auto& control = anyOf(controls);
-    if (leadsOut(control) && !oneIn(Gmgr::getInstance() && control->name() == "btnBack" ? 200 : 3))
-        return point();
+    if (!oneIn(reluctanceFor(control)))
+        return ride();
     const Point place = Harness::screenBounds(*control).center();
     click(*control);
     if (oneIn(8)) {

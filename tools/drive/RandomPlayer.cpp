@@ -3,6 +3,7 @@
 #include "drive/RunPlayer.hpp"
 #include "game/Gmgr.hpp"
 #include "host/Viewport.hpp"
+#include "local/StandIn.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/events/InputEvents.hpp"
@@ -73,6 +74,11 @@ std::string labelOf(const DisplayObject& control)
     // An object without a name has a serial number for one.
     const std::string name = control.name().starts_with("instance") ? control.className() : control.name();
     return className.substr(className.rfind('.') + 1) + "/" + name;
+}
+
+void mendNetwork()
+{
+    runtime().state<Conducts>() = {};
 }
 
 // Leaving at the first chance would never end a run, nor get far into a screen. The host page's banner is
@@ -184,15 +190,12 @@ void RandomPlayer::play(int events)
 void RandomPlayer::sendEvent()
 {
     using Action = void (RandomPlayer::*)();
-    constexpr std::pair<int, Action> PER_THOUSAND[] = {{300, &RandomPlayer::clickControl},
-                                                       {100, &RandomPlayer::clickAnywhere},
-                                                       {250, &RandomPlayer::point},
-                                                       {120, &RandomPlayer::pressOrRelease},
-                                                       {110, &RandomPlayer::ride},
-                                                       {60, &RandomPlayer::pressKey},
-                                                       {30, &RandomPlayer::type},
-                                                       {29, &RandomPlayer::leaveOrReturn},
-                                                       {1, &RandomPlayer::end}};
+    constexpr std::pair<int, Action> PER_THOUSAND[] = {
+        {300, &RandomPlayer::clickControl}, {100, &RandomPlayer::clickAnywhere},
+        {250, &RandomPlayer::point},        {120, &RandomPlayer::pressOrRelease},
+        {110, &RandomPlayer::ride},         {60, &RandomPlayer::pressKey},
+        {30, &RandomPlayer::type},          {25, &RandomPlayer::leaveOrReturn},
+        {4, &RandomPlayer::changeNetwork},  {1, &RandomPlayer::end}};
     int draw = below(1000);
     for (const auto& [share, action] : PER_THOUSAND) {
         if ((draw -= share) < 0)
@@ -246,12 +249,16 @@ void RandomPlayer::pressOrRelease()
 void RandomPlayer::ride()
 {
     using enum RunPlayer::Style;
-    constexpr RunPlayer::Style STYLES[] = {Perfect, Perfect, Perfect, Stumble, Crash};
-    if (!Gmgr::getInstance())
+    constexpr RunPlayer::Style STYLES[] = {Perfect, Stumble, Crash, Crash, Idle};
+    const auto run = Gmgr::getInstance();
+    if (!run)
         return point();
-    const int frames = oneIn(200) ? below(1500) : below(30);
-    RunPlayer(*m_app, anyOf(STYLES)).step(frames);
-    m_tally.frames += frames;
+    // A long ride stops where the run ends, to leave what follows to the other events.
+    RunPlayer player(*m_app, anyOf(STYLES));
+    for (int left = below(oneIn(50) ? 2000 : 20); left > 0 && !run->isOver(); --left) {
+        player.step();
+        ++m_tally.frames;
+    }
 }
 
 void RandomPlayer::pressKey()
@@ -276,6 +283,18 @@ void RandomPlayer::leaveOrReturn()
     runtime().setActive(!oneIn(4));
 }
 
+void RandomPlayer::changeNetwork()
+{
+    using enum Conduct;
+    constexpr std::pair<const char*, Conduct> FAULTS[] = {
+        {"server", Refuse}, {"server", Fail}, {"server", Silent}, {"facebook", Refuse}, {"facebook", Fail}};
+    mendNetwork();
+    if (oneIn(2)) {
+        const auto& [service, conduct] = anyOf(FAULTS);
+        runtime().state<Conducts>().set(service, "", conduct);
+    }
+}
+
 void RandomPlayer::end()
 {
     if (oneIn(3))
@@ -288,6 +307,7 @@ bool RandomPlayer::reachMenu()
 {
     for (int i = 0; i < MOST_CLICKS_OUT && !usablePlayButton(); ++i) {
         Controls controls = usableControls();
+        std::erase_if(controls, [](const auto& control) { return control->name() == "btnQuit"; });
         if (std::ranges::any_of(controls, leadsOut) && !oneIn(5))
             std::erase_if(controls, std::not_fn(leadsOut));
         if (!controls.empty())
@@ -301,6 +321,7 @@ bool RandomPlayer::reachMenu()
 void RandomPlayer::proveWayOut()
 {
     runtime().setActive(true);
+    mendNetwork();
     if (!reachMenu())
         throw Error("after {} events no control leads to the main menu", m_tally.events);
 

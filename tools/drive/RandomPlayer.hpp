@@ -9,8 +9,9 @@
 namespace glisk {
 
 /// Gives the application random pointer, key and lifecycle input, the same for the same `Options::seed`.
-/// Most clicks go to real controls, so that it gets everywhere. When the application ends it is started
-/// again on the same data folder, perhaps on another day, by another player, in another language or size.
+/// Most clicks go to real controls, so that it gets everywhere, and the network fails now and then. When the
+/// application ends it is started again on the same data folder, perhaps on another day, by another player,
+/// in another language or size.
 class RandomPlayer
 {
 public:
@@ -59,6 +60,7 @@ private:
     void pressKey();
     void type();
     void leaveOrReturn();
+    void changeNetwork();
     void end();
 
     bool reachMenu();

@@ -24,7 +24,9 @@ StatMap shippedStats()
 {
     const auto assets = embeddedAssets();
     const auto metas = std::ranges::find(assets, "config/metas.xml", &EmbeddedFile::path);
-    return MetasDescription::read(*XmlDocument::parse(metas->bytes)).stats;
+    const auto description = XmlDocument::parse(metas->bytes);
+    description->root().remove_child("achievements");
+    return MetasDescription::read(*description).stats;
 }
 
 /// No mutation would hit the check value, so a file whose check value is "sign" is given the right one.

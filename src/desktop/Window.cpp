@@ -11,6 +11,7 @@
 #include "runtime/library/ClassScope.hpp"
 
 #include <algorithm>
+#include <csignal>
 
 namespace glisk {
 namespace {
@@ -48,6 +49,8 @@ Window::Video::Video()
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Left to choose, SDL ends up with a driver that shows nothing.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    // SDL turns SIGINT into a request to quit only where it is not ignored, as it is in a script's job.
+    std::signal(SIGINT, SIG_DFL);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const std::string reason = SDL_GetError();
         SDL_Quit();

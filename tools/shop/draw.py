@@ -7,7 +7,7 @@ assets/server/ into the PNG files that the catalogues name.
 
 from pathlib import Path
 
-ASSETS = Path(__file__).resolve().parent.parent / "assets"
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 
 def at(part, x=0, y=0, scale=1, turn=0):
@@ -181,5 +181,5 @@ for name, drawing in PICTURES.items():
     file.write_text(
         f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="-64 -64 128 128"{size}'
         f' stroke-linecap="round" stroke-linejoin="round">\n'
-        f"  <!-- Written by tools/shop_pictures.py. -->\n  {drawing}\n</svg>\n"
+        f"  <!-- Written by tools/shop/draw.py. -->\n  {drawing}\n</svg>\n"
     )

@@ -11,7 +11,7 @@ import math
 import sys
 from pathlib import Path
 
-OUTPUT = Path(__file__).resolve().parents[1] / "assets/symbols/tricksChains.symbols"
+OUTPUT = Path(__file__).resolve().parents[2] / "assets/symbols/tricksChains.symbols"
 OVERLAY_ORIGIN, OVERLAY_SCALE = (300, 225), 0.93
 
 # Stage pixels
@@ -162,7 +162,7 @@ def main():
     if problems:
         sys.exit("\n".join(problems))
     body = [row for name, line in lines.items() for row in template(name, line, len(dots[name]))]
-    OUTPUT.write_text("\n".join(["<!-- Written by tools/trick_chains.py. -->", "<library>", *body, "</library>", ""]))
+    OUTPUT.write_text("\n".join(["<!-- Written by tools/chains/build.py. -->", "<library>", *body, "</library>", ""]))
 
 
 if __name__ == "__main__":

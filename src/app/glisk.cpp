@@ -57,10 +57,7 @@ void runStep(std::string_view name, const std::function<void()>& step)
 
 void loadStrings()
 {
-    for (const char* code : {"fr", "en", "es", "de", "pt"}) {
-        const std::string id = ExtendedLocale::getPathFile(code, "main");
-        VornLoader::loadXML(id, "lang/" + id);
-    }
+    ExtendedLocale::registerEmbedded("main");
     ExtendedLocale::createInstance()->loadFromCode({"main"});
 }
 

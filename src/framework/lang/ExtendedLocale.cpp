@@ -2,6 +2,7 @@
 
 #include "framework/lang/ALocalisationInterpreter.hpp"
 #include "framework/lang/Locale.hpp"
+#include "framework/loader/VornLoader.hpp"
 #include "framework/system/Config.hpp"
 #include "framework/text/FontManager.hpp"
 #include "runtime/Runtime.hpp"
@@ -141,6 +142,16 @@ void ExtendedLocale::majAllExistingTexts()
         if (const auto instance = weak.lock())
             instance->majTextContent();
     }
+}
+
+std::vector<std::string> ExtendedLocale::registerEmbedded(std::string_view name)
+{
+    std::vector<std::string> languages{"en", "fr", "de", "es", "pt"};
+    for (const std::string& code : languages) {
+        const std::string id = getPathFile(code, name);
+        VornLoader::loadXML(id, "lang/" + id);
+    }
+    return languages;
 }
 
 void ExtendedLocale::loadFromCode(std::vector<std::string> names)

@@ -49,6 +49,9 @@ public:
     static void changeLanguage(const std::string& code);
     /// "fr/main_fr.xml" for "fr" and "main".
     static std::string getPathFile(std::string_view code, std::string_view name);
+    /// Registers the built-in tables of that base name, and answers their languages. Throws Error for a bad
+    /// one.
+    static std::vector<std::string> registerEmbedded(std::string_view name);
 
     /// Whether text components with an empty id still look their text up.
     static bool& authorizeEmptyID();

@@ -34,12 +34,6 @@ void reportProblemIn(const Value& response)
     }
 }
 
-std::string connectedUid()
-{
-    const auto profile = FacebookMgrVeska::getInstance().getMyProfile();
-    return profile ? profile->uid : "";
-}
-
 void tell(const VeskaGameRemotingMgr::Callback& callback, const Value& value)
 {
     if (callback)
@@ -56,17 +50,18 @@ int VeskaGameRemotingMgr::call(std::string_view method, Value args, Callback suc
     security.initialize(token);
 
     const int id = m_nextId++;
-    m_queue.push_back({.id = id,
-                       .address = fmt::format("{}?access_token={}&uid={}", Config::fields().gateway,
-                                              url::encode(token), url::encode(connectedUid())),
-                       .envelope = Value::map({{"method", method},
-                                               {"sending", false},
-                                               {"args", std::move(args)},
-                                               {"id", id},
-                                               {"tick", 0},
-                                               {"secure", security.getSecureKey()}}),
-                       .success = std::move(success),
-                       .failed = std::move(failed)});
+    m_queue.push_back(
+        {.id = id,
+         .address = fmt::format("{}?access_token={}&uid={}", Config::fields().gateway, url::encode(token),
+                                url::encode(FacebookMgrVeska::getInstance().myUid())),
+         .envelope = Value::map({{"method", method},
+                                 {"sending", false},
+                                 {"args", std::move(args)},
+                                 {"id", id},
+                                 {"tick", 0},
+                                 {"secure", security.getSecureKey()}}),
+         .success = std::move(success),
+         .failed = std::move(failed)});
     if (m_queue.size() > MAX_CALL_STACK_LENGTH)
         announce(RemoteClientEvent::FULL_STACK);
     sendNext();

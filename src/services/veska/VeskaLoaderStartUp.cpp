@@ -28,12 +28,7 @@ namespace {
 
 void loadStrings()
 {
-    const std::vector<std::string> languages{"en", "fr", "de", "es", "pt"};
-    for (const std::string& code : languages) {
-        const std::string id = ExtendedLocale::getPathFile(code, "veska");
-        VornLoader::loadXML(id, "lang/" + id);
-    }
-    Config::fields().languages = languages;
+    Config::fields().languages = ExtendedLocale::registerEmbedded("veska");
     ExtendedLocale::createInstance()->loadFromCode({"veska"});
 }
 

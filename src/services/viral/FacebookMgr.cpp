@@ -68,6 +68,11 @@ bool FacebookMgr::isFacebookAuthenticated() const
     return m_mobilePlugin && m_mobilePlugin->isFacebookAuthenticated();
 }
 
+std::string FacebookMgr::myUid() const
+{
+    return m_myProfile ? m_myProfile->uid : "";
+}
+
 std::string FacebookMgr::getAccesToken() const
 {
     if (!m_connected)

@@ -56,6 +56,8 @@ public:
     std::string getAccesToken() const;
     /// Null while unknown.
     Ref<FacebookGraphUser> getMyProfile() const { return m_myProfile; }
+    /// Empty while unknown.
+    std::string myUid() const;
 
     /// The friends who play, and the others.
     FacebookUsers getFriendsGame() const { return m_registeredFriends; }

@@ -13,7 +13,7 @@ void FacebookPictureBatch::start()
     } else if (const auto* api = std::get_if<Ref<FacebookGraphProfileApi>>(&m_batch)) {
         add(*api, (*api)->isPage ? &(*api)->pic_square : &(*api)->logo_url);
     }
-    loadRemaining();
+    loadPictures();
 }
 
 void FacebookPictureBatch::add(FacebookMgrEvent::Datas record, std::string* address)
@@ -26,9 +26,10 @@ void FacebookPictureBatch::add(FacebookMgrEvent::Datas record, std::string* addr
         announce(FacebookMgrEvent::ON_READY_PICTURE, std::move(record));
 }
 
-void FacebookPictureBatch::loadRemaining()
+void FacebookPictureBatch::loadPictures()
 {
     const auto loader = make<VornLoader>(false);
+    loader->skipFailedFiles();
     for (const Picture& picture : m_remaining)
         loader->addImageFile(*picture.address);
     loader->addEventListener(VornLoaderEvent::CURRENT_COMPLETE,
@@ -47,12 +48,10 @@ void FacebookPictureBatch::onPictureLoaded(const VornLoaderEvent& event)
         finishFirst(true);
 }
 
-// A failure stops the loader for good, so the rest goes to a new one.
 void FacebookPictureBatch::onPictureFailed()
 {
     if (!m_remaining.empty())
         finishFirst(false);
-    loadRemaining();
 }
 
 void FacebookPictureBatch::onAllLoaded()

@@ -33,7 +33,7 @@ private:
     };
 
     void add(FacebookMgrEvent::Datas record, std::string* address);
-    void loadRemaining();
+    void loadPictures();
     void onPictureLoaded(const VornLoaderEvent& event);
     void onPictureFailed();
     void onAllLoaded();

@@ -21,12 +21,6 @@ using Board = VeskaScoresPelmoDefaultInterS;
 /// Keeps the ranks of any answer within an int.
 constexpr int LAST_POSSIBLE_PAGE = 100'000'000;
 
-std::string ownUid()
-{
-    const auto me = FacebookMgrVeska::getInstance().getMyProfile();
-    return me ? me->uid : "";
-}
-
 } // namespace
 
 void Board::initialize(const Value& datas)
@@ -51,7 +45,7 @@ void Board::destroy()
 void Board::showFriends()
 {
     m_filterIds = uidsOf(FacebookMgrVeska::getInstance().getFriendsGame());
-    m_filterIds.push(ownUid());
+    m_filterIds.push(FacebookMgrVeska::getInstance().myUid());
     jumpToMe();
 }
 
@@ -83,7 +77,10 @@ void Board::getScores(int page)
 
     m_pendingCall = VeskaLoader::getInstance().getRemotingGameMgr().call(
         VeskaGameRemotingMgrMethods::GET_SCORES,
-        Value::map({{"page", page}, {"length", MAX_COUNT}, {"id", ownUid()}, {"ids", m_filterIds}}),
+        Value::map({{"page", page},
+                    {"length", MAX_COUNT},
+                    {"id", FacebookMgrVeska::getInstance().myUid()},
+                    {"ids", m_filterIds}}),
         guarded(this, &Board::onScores));
 }
 
@@ -133,7 +130,7 @@ void Board::fillLine(int index, const FacebookUsers& users)
         shown->fillInvitPlayer(uid, user->first_name);
         return;
     }
-    if (uid == ownUid())
+    if (uid == FacebookMgrVeska::getInstance().myUid())
         shown->setState(HighScorePlayerLine::STATE_PLAYER);
     shown->fill(std::to_string((m_page - 1) * MAX_COUNT + index + 1), user->first_name,
                 VeskaLoader::getInstance().getFormattedScore(entry["score"].toInt()));

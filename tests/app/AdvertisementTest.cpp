@@ -1,6 +1,5 @@
 #include "app/AppTest.hpp"
 #include "framework/system/Config.hpp"
-#include "local/StandIn.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/input/Input.hpp"
 #include "runtime/outside/AdNetworks.hpp"
@@ -26,15 +25,9 @@ class AdvertisementTest : public AppTest
 protected:
     void startAtMenu(const std::function<void()>& beforeLaunch = {})
     {
-        start(beforeLaunch);
-        waitFor("btnPlay");
+        startToMenu(beforeLaunch);
         step(2);
         takeCalls();
-    }
-
-    static void tell(const std::string& service, const std::string& call, Conduct conduct)
-    {
-        runtime().state<Conducts>().set(service, call, conduct);
     }
 
     void displayAd()

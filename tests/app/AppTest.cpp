@@ -7,6 +7,7 @@
 #include "runtime/io/Json.hpp"
 #include "runtime/outside/OutsideServices.hpp"
 #include "runtime/text/TextField.hpp"
+#include "services/veska/VeskaLoader.hpp"
 
 namespace glisk {
 namespace {
@@ -41,6 +42,12 @@ void AppTest::start(const std::function<void()>& beforeLaunch)
 {
     stop();
     app = std::make_unique<Harness>(options, beforeLaunch, epochMillis);
+}
+
+void AppTest::startToMenu(const std::function<void()>& beforeLaunch)
+{
+    start(beforeLaunch);
+    waitFor("btnPlay", options.device == DeviceKind::Browser ? LONG_WAIT : PATIENCE);
 }
 
 void AppTest::stop()
@@ -91,6 +98,24 @@ std::string AppTest::textOf(std::string_view path)
     std::vector<std::string> texts;
     collectTexts(*waitFor(path), texts);
     return text::join(texts, "\n");
+}
+
+bool AppTest::isRunMoving(int frames)
+{
+    const auto ground = shown("_Gmgr/mcPlan1");
+    const Value before = Harness::describe(*ground);
+    step(frames);
+    return Harness::describe(*ground) != before;
+}
+
+VeskaLoader& AppTest::veska()
+{
+    return VeskaLoader::getInstance();
+}
+
+void AppTest::tell(const std::string& service, const std::string& call, Conduct conduct)
+{
+    runtime().state<Conducts>().set(service, call, conduct);
 }
 
 std::vector<std::string> AppTest::takeCalls()

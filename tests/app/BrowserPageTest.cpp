@@ -2,7 +2,6 @@
 #include "drive/RunPlayer.hpp"
 #include "game/main/MainGlisk.hpp"
 #include "runtime/input/Input.hpp"
-#include "runtime/io/Json.hpp"
 #include "runtime/outside/HostPage.hpp"
 #include "services/veska/VeskaSections.hpp"
 #include "services/veska/VeskaShopMgr.hpp"
@@ -20,7 +19,6 @@ using testing::HasSubstr;
 class BrowserPageTest : public BrowserTest
 {
 protected:
-    static VeskaLoader& veska() { return VeskaLoader::getInstance(); }
     static int stat(const char* id) { return veska().metasMgr->getStat(id)->getSumValue(); }
 
     /// Starts a run, on a day whose spin is used up.
@@ -29,14 +27,6 @@ protected:
         profile().getSlotMachineDatas()->valid();
         click("btnPlay");
         waitFor("_Gmgr");
-    }
-
-    bool isRunMoving()
-    {
-        const auto picture = [] { return json::encode(Harness::describe(*shown("mcPlan1"))); };
-        const std::string before = picture();
-        step(3);
-        return picture() != before;
     }
 
     /// Clicks whatever closes the topmost screen until the main menu can be used.
@@ -81,17 +71,17 @@ TEST_F(BrowserPageTest, LosingTheFocusHoldsTheRunUntilAClick)
     startToMenu();
     beginRun();
     step(10);
-    EXPECT_TRUE(isRunMoving());
+    EXPECT_TRUE(isRunMoving(3));
 
     runtime().setActive(false);
-    EXPECT_FALSE(isRunMoving());
+    EXPECT_FALSE(isRunMoving(3));
     runtime().setActive(true);
     const auto message = waitFor("Click_Continue");
-    EXPECT_FALSE(isRunMoving());
+    EXPECT_FALSE(isRunMoving(3));
 
     runtime().input().click(Harness::screenBounds(*message).center());
     EXPECT_FALSE(shown("Click_Continue"));
-    EXPECT_TRUE(isRunMoving());
+    EXPECT_TRUE(isRunMoving(3));
 }
 
 TEST_F(BrowserPageTest, OneSectionIsOpenAtATimeAndTheRunWaitsBehindIt)
@@ -107,7 +97,7 @@ TEST_F(BrowserPageTest, OneSectionIsOpenAtATimeAndTheRunWaitsBehindIt)
     for (const char* button : {"pageShop", "pageShop", "pageGifts"})
         click(button);
     waitUntilGone("VeskaShopModuleInstance");
-    EXPECT_FALSE(isRunMoving());
+    EXPECT_FALSE(isRunMoving(3));
 
     // Another window's turn does not close it.
     runtime().setActive(false);
@@ -161,7 +151,7 @@ TEST_F(BrowserPageTest, ACoveredSectionWorksAgainWhenTheOneOverItHasClosed)
     veska().openGifts();
     click("VeskaGiftsModuleInstance/btnClose");
     click("states/btnOk");
-    EXPECT_FALSE(shown("Click_Continue") || isRunMoving());
+    EXPECT_FALSE(shown("Click_Continue") || isRunMoving(3));
     click("VeskaEarnMorePopUpInstance/interS/btnClose");
     waitFor("Click_Continue");
 }
@@ -175,12 +165,12 @@ TEST_F(BrowserPageTest, ThePageCreditsOnlyWhatIsAcceptedAndTheNextStartHasIt)
     click("pageCancel");
     EXPECT_EQ(holdings()["cash"], 10);
 
-    misbehave("page", "buyItem", Conduct::Fail);
+    tell("page", "buyItem", Conduct::Fail);
     buy();
     click("pageAccept");
     EXPECT_EQ(holdings()["cash"], 10);
 
-    misbehave("page", "buyItem", Conduct::Answer);
+    tell("page", "buyItem", Conduct::Answer);
     buy();
     click("pageAccept");
     callHostPage("openOffers");
@@ -205,7 +195,7 @@ TEST_F(BrowserPageTest, APurchaseCountsAtOnceAndAFailedOneUntilTheNextStart)
     step(3);
 
     bool failed = false;
-    misbehave("server", "BuyItemWithCash", Conduct::Fail);
+    tell("server", "BuyItemWithCash", Conduct::Fail);
     profile().buyArticleWithCash(helmet, nullptr, [&failed](const Value&) { failed = true; });
     step(3);
     EXPECT_TRUE(failed);
@@ -220,9 +210,9 @@ TEST_F(BrowserPageTest, APurchaseCountsAtOnceAndAFailedOneUntilTheNextStart)
 TEST_F(BrowserPageTest, AVideoIsTakenFromTheFirstProviderThatHasOne)
 {
     startToMenu();
-    misbehave("page", "hasOfferSupersonicAvailable", Conduct::Refuse);
+    tell("page", "hasOfferSupersonicAvailable", Conduct::Refuse);
     EXPECT_TRUE(veska().askHasOfferVideoAvailable() && veska().openVideoOffer);
-    misbehave("page", "hasOfferTokenAdsAvailable", Conduct::Silent);
+    tell("page", "hasOfferTokenAdsAvailable", Conduct::Silent);
     EXPECT_FALSE(veska().askHasOfferVideoAvailable() || veska().openVideoOffer);
 }
 
@@ -243,7 +233,7 @@ TEST_F(BrowserPageTest, TheRoadAfterARunEndsAtTheMenuWhateverIsProposed)
 
     veska().metasMgr->updateStat("games_no_offers", 10);
     takeCalls();
-    misbehave("server", "SetScore", Conduct::Fail);
+    tell("server", "SetScore", Conduct::Fail);
     beginRun();
     RunPlayer(*app, RunPlayer::Style::Idle).playRun();
     clickThroughToMenu();

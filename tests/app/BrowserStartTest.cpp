@@ -52,11 +52,11 @@ TEST_F(BrowserStartTest, AFailedLoginOrDescriptionIsShownAndCanBeTriedAgain)
         SCOPED_TRACE(fmt::format("{}.{} {}", service, call, static_cast<int>(conduct)));
         // A login that is remembered would not be asked for.
         options.player += "+";
-        start([&, service = service, call = call, conduct = conduct] { misbehave(service, call, conduct); });
+        start([&, service = service, call = call, conduct = conduct] { tell(service, call, conduct); });
         waitFor("StartError", LONG_WAIT);
         EXPECT_THAT(textOf("txtMessage"), HasSubstr(message));
 
-        misbehave(service, call, Conduct::Answer);
+        tell(service, call, Conduct::Answer);
         click("btnRetry");
         waitFor("btnPlay", LONG_WAIT);
         expectBalances(150, 10);
@@ -74,9 +74,9 @@ TEST_F(BrowserStartTest, WithoutADescriptionThePlayerCanQuit)
 TEST_F(BrowserStartTest, BrokenCataloguesDoNotStopTheStart)
 {
     startToMenu([] {
-        misbehave("server", "currencies.xml", Conduct::Fail);
-        misbehave("server", "shop.xml", Conduct::Garbage);
-        misbehave("server", "items.xml", Conduct::Silent);
+        tell("server", "currencies.xml", Conduct::Fail);
+        tell("server", "shop.xml", Conduct::Garbage);
+        tell("server", "items.xml", Conduct::Silent);
     });
     EXPECT_TRUE(VeskaLoader::getInstance().shopMgr->getVeskaShopCategories().empty());
     EXPECT_TRUE(log.contains("\"shopDatas\" cannot be read"));

@@ -2,7 +2,6 @@
 
 #include "app/AppTest.hpp"
 #include "local/Accounts.hpp"
-#include "local/StandIn.hpp"
 #include "local/server/LocalGameServer.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaProfile.hpp"
@@ -15,23 +14,7 @@ namespace glisk {
 class BrowserTest : public AppTest
 {
 protected:
-    /// Frames enough for the loading screen and the intro, or for a transfer to reach its time limit.
-    static constexpr int LONG_WAIT = 1000;
-
     BrowserTest() { options.device = DeviceKind::Browser; }
-
-    /// Starts, or starts again, and waits for the main menu.
-    void startToMenu(const std::function<void()>& beforeLaunch = {})
-    {
-        start(beforeLaunch);
-        waitFor("btnPlay", LONG_WAIT);
-    }
-
-    /// `service` is "server", "page" or "facebook".
-    static void misbehave(const std::string& service, const std::string& call, Conduct conduct)
-    {
-        runtime().state<Conducts>().set(service, call, conduct);
-    }
 
     static VeskaProfile& profile() { return *VeskaLoader::getInstance().profile; }
     std::string uid() const { return runtime().state<Accounts>().signUp(options.player).uid; }

@@ -24,7 +24,6 @@ protected:
         startToMenu([this] { runtime().state<Transfers>().allowFolder(dataDir.path()); });
     }
 
-    static VeskaLoader& veska() { return VeskaLoader::getInstance(); }
     static Sprite& layer() { return *shown("notifMgr")->asSprite(); }
 
     /// Watches until the queue has run dry, and answers what was shown, as "WinZots +5".
@@ -80,7 +79,7 @@ TEST_F(BrowserWinsTest, ARunWinsItsItemsAndNoPictureHoldsTheQueue)
     startWithWins(R"(<items><stats><games_played>energy_medium</games_played>
         <games_played>missing.png</games_played><games_played>silent.png</games_played>
         <games_played>../shop.xml</games_played></stats></items>)");
-    misbehave("server", "thumbs/silent.png", Conduct::Silent);
+    tell("server", "thumbs/silent.png", Conduct::Silent);
     takeCalls();
     click("btnPlay");
     waitFor("WinGeneric/mcView/Bitmap");

@@ -83,8 +83,7 @@ void drawWithEveryLook(DisplayObject& object, BitmapData& canvas, std::set<const
 TEST_F(DrawingsTest, EverySymbolCanBeCreatedAndShown)
 {
     options.size = ScreenSize{800, 500};
-    start();
-    waitFor("btnPlay");
+    startToMenu();
     const auto canvas = make<BitmapData>(800, 500);
     std::set<const Class*> seenLooks;
     int symbols = 0;

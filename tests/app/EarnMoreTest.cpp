@@ -55,7 +55,7 @@ TEST_F(EarnMoreTest, AFailedCheckHasAWayOutAndALateWinIsStillCredited)
     startToMenu();
     click("pageEarnMore");
     for (const Conduct conduct : {Conduct::Fail, Conduct::Garbage}) {
-        misbehave("server", "Code", conduct);
+        tell("server", "Code", conduct);
         typeCode("WELCOME");
         pressEnter();
         EXPECT_THAT(dismiss("error"), HasSubstr("could not be reached"));
@@ -63,7 +63,7 @@ TEST_F(EarnMoreTest, AFailedCheckHasAWayOutAndALateWinIsStillCredited)
 
     // The second code waits in line behind the first, until the section has long closed.
     for (const Conduct conduct : {Conduct::Silent, Conduct::Answer}) {
-        misbehave("server", "Code", conduct);
+        tell("server", "Code", conduct);
         typeCode("WELCOME");
         pressEnter();
         giveUp();

@@ -74,7 +74,7 @@ TEST_F(EnergyBagTest, AVideoRefillsOnceAndOnlyWhenItWasWatched)
 TEST_F(EnergyBagTest, TwoChecksThatWaitInLineCreditOneVideoOnce)
 {
     openBag();
-    misbehave("server", "GetNbZots", Conduct::Silent);
+    tell("server", "GetNbZots", Conduct::Silent);
     veska().getRemotingGameMgr().call("GetNbZots");
     for (const char* answer : {"pageAccept", "pageCancel"}) {
         watchVideo();
@@ -88,11 +88,11 @@ TEST_F(EnergyBagTest, TwoChecksThatWaitInLineCreditOneVideoOnce)
 TEST_F(EnergyBagTest, LeadsBackToTheMenuWhenTheServerFails)
 {
     openBag();
-    misbehave("server", "GetStock", Conduct::Fail);
+    tell("server", "GetStock", Conduct::Fail);
     watchVideo();
     click("pageAccept");
-    misbehave("page", "hasOfferSupersonicAvailable", Conduct::Refuse);
-    misbehave("page", "hasOfferTokenAdsAvailable", Conduct::Refuse);
+    tell("page", "hasOfferSupersonicAvailable", Conduct::Refuse);
+    tell("page", "hasOfferTokenAdsAvailable", Conduct::Refuse);
     EXPECT_THAT(dismiss("error"), HasSubstr("could not be reached"));
     EXPECT_TRUE(shown("btnItem1/btnBuy") && !shown("btnItem1/btnOffer")) << "there is no video any more";
 

@@ -71,7 +71,7 @@ TEST_F(GainPopUpsTest, APictureThatNeverComesLeavesTheExitEnabled)
     for (const Conduct conduct : {Conduct::Fail, Conduct::Garbage, Conduct::Silent}) {
         SCOPED_TRACE(int(conduct));
         const std::string uid = runtime().state<Accounts>().signUp("Kim " + std::to_string(int(conduct))).uid;
-        misbehave("server", "avatar", conduct);
+        tell("server", "avatar", conduct);
         announce<VeskaMessageGainWinChallenge>({20, uid});
         waitForExit();
         EXPECT_TRUE(shown("mcPicture/normal"));

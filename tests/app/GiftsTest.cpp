@@ -90,14 +90,14 @@ TEST_F(GiftsTest, AFailureIsShownButOnlyToItsOwnPopUp)
 {
     startWithFriends();
     click("pageGifts");
-    misbehave("server", "RegisterGifts", Conduct::Fail);
+    tell("server", "RegisterGifts", Conduct::Fail);
     send("btnGift0");
     EXPECT_THAT(dismiss("error"), HasSubstr("could not be reached"));
 
-    misbehave("server", "RegisterGifts", Conduct::Silent);
+    tell("server", "RegisterGifts", Conduct::Silent);
     send("btnGift0");
     giveUp();
-    misbehave("server", "RegisterGifts", Conduct::Answer);
+    tell("server", "RegisterGifts", Conduct::Answer);
     send("btnGift1");
     waitFor("states/loading");
     waitUntilGone("states/loading", LONG_WAIT);
@@ -113,7 +113,7 @@ TEST_F(GiftsTest, AnUnknownArticleOrASenderWhoNeverLoadsDoesNotTrapThePlayer)
     waitFor("mcUnknown");
     leave(RECEPTION);
 
-    misbehave("facebook", "", Conduct::Silent);
+    tell("facebook", "", Conduct::Silent);
     Config::set("tabDirectAccess", "shop");
     announce("424242", "glisk_helmet");
     step(50);

@@ -12,11 +12,6 @@ namespace {
 
 using LayersTest = AppTest;
 
-VeskaLoader& veska()
-{
-    return VeskaLoader::getInstance();
-}
-
 Ref<PopUpContentNx> somePopUp()
 {
     return runtime().classes().create<PopUpContentNx>("com.vorn.rizudazez.menus._HelpHelmetPopUp");

@@ -31,12 +31,6 @@ constexpr const char* WON_CARD = "VeskaGUIAchievementWonPanelInfosInstance";
 class MedalsTest : public AppTest
 {
 protected:
-    void startToMenu()
-    {
-        start();
-        waitFor("btnPlay");
-    }
-
     void openPanel()
     {
         click("btnMedals");

@@ -6,7 +6,6 @@
 #include "game/menus/ButtonConnect.hpp"
 #include "game/menus/HelpHelmetPopUp.hpp"
 #include "game/menus/SimpleButtonSound.hpp"
-#include "local/StandIn.hpp"
 #include "runtime/library/ClassScope.hpp"
 #include "runtime/outside/Links.hpp"
 #include "runtime/outside/OutsideServices.hpp"
@@ -197,7 +196,7 @@ TEST_F(MenusTest, TheHiddenSignInToggleFollowsTheGameService)
 
     for (const auto& [conduct, look] :
          {std::pair{Conduct::Fail, "loggedOut"}, {Conduct::Answer, "loggedIn"}}) {
-        runtime().state<Conducts>().set("playGames", "signIn", conduct);
+        tell("playGames", "signIn", conduct);
         toggle->onClick();
         EXPECT_FALSE(toggle->mouseEnabled());
         step();

@@ -1,5 +1,4 @@
 #include "app/AppTest.hpp"
-#include "local/StandIn.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/outside/OutsideServices.hpp"
 #include "services/veska/VeskaLoader.hpp"
@@ -14,12 +13,6 @@ namespace {
 class RatingTest : public AppTest
 {
 protected:
-    void startToMenu(const std::function<void()>& beforeLaunch = {})
-    {
-        start(beforeLaunch);
-        waitFor("btnPlay");
-    }
-
     bool ask(bool force = false)
     {
         return RatingMgr::getInstance().showRatingPopup([this] { ++endings; }, force);
@@ -92,7 +85,7 @@ TEST_F(RatingTest, FailingToShowCountsAsCancelled)
         void show() override { throw Error("no window"); }
     };
     const std::function<void()> faults[] = {
-        [] { runtime().state<Conducts>().set("rating", "show", Conduct::Fail); },
+        [] { tell("rating", "show", Conduct::Fail); },
         [] { runtime().outside().provide<AppRating>(std::make_shared<BrokenRating>()); }};
     for (const auto& fault : faults) {
         startToMenu(fault);

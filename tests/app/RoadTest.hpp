@@ -3,7 +3,6 @@
 #include "app/AppTest.hpp"
 #include "game/main/MainGlisk.hpp"
 #include "game/score/GliskScore.hpp"
-#include "local/StandIn.hpp"
 #include "services/score/AScoreProxy.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/achievements/MetasMgr.hpp"
@@ -25,8 +24,7 @@ protected:
     void startAs(const std::string& player)
     {
         options.player = player;
-        start();
-        waitFor("btnPlay");
+        startToMenu();
     }
 
     /// Hands in a final score as a run does, from a screen that pressOnToMenu() cannot leave by itself.
@@ -65,11 +63,6 @@ protected:
             }
         }
         return false;
-    }
-
-    static void tell(const std::string& service, const std::string& call, Conduct conduct)
-    {
-        runtime().state<Conducts>().set(service, call, conduct);
     }
 
     /// How many of the calls are of that "service.call".

@@ -23,7 +23,6 @@ protected:
     static constexpr const char* BAG = "VeskaEnergyBagInstance";
     static constexpr const char* VIDEO = "VeskaOffersVideoEnergyInstance";
 
-    static VeskaLoader& veska() { return VeskaLoader::getInstance(); }
     static int stock(const std::string& item) { return profile().getStockItem(item).nb; }
     static std::string callLog() { return text::join(takeCalls(), "\n"); }
 

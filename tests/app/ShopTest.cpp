@@ -92,13 +92,13 @@ TEST_F(ShopTest, APaymentWhoseCheckFailedIsCreditedWhenThePopUpCloses)
     startToMenu();
     click("pageCash");
     for (int cash = 10; const Conduct conduct : {Conduct::Fail, Conduct::Garbage, Conduct::Silent}) {
-        misbehave("server", "GetNbCash", conduct);
+        tell("server", "GetNbCash", conduct);
         click("btnFreeCash");
         click("pageAccept");
         waitFor("states/error", LONG_WAIT);
         EXPECT_EQ(bannerCash(), cash);
 
-        misbehave("server", "GetNbCash", Conduct::Answer);
+        tell("server", "GetNbCash", Conduct::Answer);
         dismiss("error");
         step(5);
         expectBalances(150, cash += 5);
@@ -122,7 +122,7 @@ TEST_F(ShopTest, ARefusedOrFailedPurchaseIsShownAndUndoneByTheNextLogin)
                                                      {Conduct::Fail, "could not be reached"},
                                                      {Conduct::Silent, "could not be reached"}};
     for (const auto& [conduct, message] : cases) {
-        misbehave("server", "BuyItemWithCash", conduct);
+        tell("server", "BuyItemWithCash", conduct);
         click("btnItem0/btnBuyCash");
         EXPECT_THAT(dismiss("error"), HasSubstr(message));
     }
@@ -156,7 +156,7 @@ TEST_F(ShopTest, FalseIsARefusalAndTheServersReasonIsShownLiterally)
 TEST_F(ShopTest, ALateAnswerDoesNotReachTheNextPurchasesPopUp)
 {
     startToMenu();
-    misbehave("server", "BuyItemWithZots", Conduct::Silent);
+    tell("server", "BuyItemWithZots", Conduct::Silent);
     click("pageShop");
     click("btnItem0/btnBuyZots");
     veska().openGame();

@@ -60,14 +60,6 @@ protected:
         return shown(MACHINE) != nullptr;
     }
 
-    bool isRunMoving()
-    {
-        const auto ground = shown("_Gmgr/mcPlan1");
-        const Value before = Harness::describe(*ground);
-        step(5);
-        return Harness::describe(*ground) != before;
-    }
-
     /// A letter for each slot: "o" when it is open, "x" when it is locked.
     static std::string slots()
     {
@@ -209,7 +201,7 @@ TEST_F(SlotMachineTest, APlayThatFailsCreditsNothingAndCanBeTriedAgain)
     openMachine();
     for (const Conduct conduct : {Conduct::Refuse, Conduct::Fail, Conduct::Silent}) {
         SCOPED_TRACE(int(conduct));
-        misbehave("server", "ValidSlotMachine", conduct);
+        tell("server", "ValidSlotMachine", conduct);
         click("btnSpin");
         waitFor("mcNotCounted", LONG_WAIT);
         expectBackInTheRun();

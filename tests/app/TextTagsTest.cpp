@@ -18,12 +18,7 @@ namespace {
 class TextTagsTest : public AppTest
 {
 protected:
-    void SetUp() override
-
-    {
-        start();
-        waitFor("btnPlay");
-    }
+    void SetUp() override { startToMenu(); }
 
     static VeskaLocalisationInterpreter& tags() { return *VeskaLoader::getInstance().locInterpreter; }
     static VeskaStreamMgr& posts() { return VeskaStreamMgr::getInstance(); }

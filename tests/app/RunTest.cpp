@@ -1,20 +1,7 @@
-#include "app/AppTest.hpp"
-#include "drive/RunPlayer.hpp"
-#include "framework/tools/SoundManager.hpp"
-#include "framework/tools/VornSound.hpp"
-#include "game/Gmgr.hpp"
-#include "game/lvld/Figures.hpp"
-#include "game/lvld/Figures_hitFig.hpp"
-#include "game/lvld/Perso.hpp"
-#include "game/lvld/Rampe.hpp"
-#include "game/lvld/Scroll.hpp"
-#include "game/score/GliskScore.hpp"
-#include "runtime/input/Input.hpp"
-#include "services/score/AScoreProxy.hpp"
-#include "services/veska/VeskaLoader.hpp"
-#include "services/veska/achievements/MetasMgr.hpp"
+#include "app/RunTest.hpp"
 
-#include <gmock/gmock.h>
+#include "runtime/input/Input.hpp"
+#include "services/veska/achievements/MetasMgr.hpp"
 
 namespace glisk {
 namespace {
@@ -22,60 +9,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
-using Style = RunPlayer::Style;
-
-/// Takes the game's place as the score proxy, and notes each record as "hook score level ramp tricks
-/// in-a-row".
-class ScoreSpy : public AScoreProxy
-{
-public:
-    void inter(const Ref<AScore>& score) override { note("inter", *score); }
-    void end(const Ref<AScore>& score) override { note("end", *score); }
-
-    std::vector<std::string> records;
-
-private:
-    void note(std::string_view hook, const AScore& score)
-    {
-        const auto& record = dynamic_cast<const GliskScore&>(score);
-        records.push_back(fmt::format("{} {} {} {} {} {}", hook, record.score(), record.level(),
-                                      record.ramp(), record.validTricks(), record.validTricksIAR()));
-    }
-};
-
-class RunTest : public AppTest
-{
-protected:
-    RunTest() { options.parameters.set("portalTrackerId", "test"); }
-
-    void beginRun()
-    {
-        start();
-        click("btnPlay");
-        run = as<Gmgr>(waitFor("_Gmgr"));
-        scores = make<ScoreSpy>();
-    }
-
-    RunPlayer player(Style style = Style::Perfect, int tricksPerJump = RunPlayer::AS_MANY_AS_FIT)
-    {
-        return RunPlayer(*app, style, tricksPerJump);
-    }
-
-    /// Level, score, tricks to do and ramps left.
-    std::string hud()
-    {
-        return fmt::format("{} | {} | {} | {}", textOf("txtLevelInfo"), textOf("hud_score/txtScore"),
-                           textOf("txtRemTricks"), textOf("txtRampInfo"));
-    }
-
-    static bool isHeard(std::string_view sound)
-    {
-        return SoundManager::getInstance()->getSound(sound)->isPlaying();
-    }
-
-    Ref<Gmgr> run;
-    Ref<ScoreSpy> scores;
-};
 
 TEST_F(RunTest, PerfectPlayWinsTheLastLevel)
 {
@@ -220,105 +153,6 @@ TEST_F(RunTest, ARampThatMissesTheRiderStillLaunchesHim)
     EXPECT_TRUE(run->getRamp()->isSpent());
     player().playJumps();
     EXPECT_EQ(run->score(), 45'880);
-}
-
-TEST_F(RunTest, LeavingTheWindowFreezesTheRunButNotTheTraceTime)
-{
-    beginRun();
-    player().playToTakeOff();
-    player().step(3);
-    ASSERT_TRUE(isHeard("_intro"));
-    const auto scene = [this] {
-        return Value::list({Harness::describe(*run->mcPerso), Harness::describe(*run->mcArriere),
-                            Harness::describe(*run->mcPlan1)});
-    };
-
-    runtime().setActive(false);
-    const Value frozen = scene();
-    player().step(10);
-    VeskaLoader::getInstance().onDeactivate();
-    player().step(10);
-    EXPECT_TRUE(scene() == frozen);
-    EXPECT_EQ(run->getCurIndex(), 3);
-    EXPECT_FALSE(isHeard("_intro") || isHeard("_boucle"));
-
-    runtime().setActive(true);
-    EXPECT_TRUE(isHeard("_intro"));
-    player().step(4);
-    EXPECT_EQ(run->comboScore(), 500 - 27 * 8);
-}
-
-TEST_F(RunTest, AContinueThatAsksForFocusWaitsForAClick)
-{
-    beginRun();
-    VeskaLoader& services = VeskaLoader::getInstance();
-    services.dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::GAME_PAUSE));
-    const double speed = run->mcPerso->getSpeed();
-    services.dispatchEvent(
-        VeskaLoaderEvent(VeskaLoaderEvent::GAME_CONTINUE, Value::map({{"askFocus", true}})));
-    step(5);
-    EXPECT_EQ(run->mcPerso->getSpeed(), speed);
-
-    services.dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::GAME_CONTINUE));
-    step();
-    EXPECT_GT(run->mcPerso->getSpeed(), speed);
-}
-
-TEST_F(RunTest, TheBackButtonSavesNothingAndLeavesNothingToTheNextRun)
-{
-    beginRun();
-    EXPECT_THAT(takeCalls(), IsSupersetOf({"portalTracker.beginGame [0]", "portalTracker.beginLevel [1,0]",
-                                           R"(flurry.startTimedEvent ["Game",{"action":"START"}])"}));
-    player().playToTakeOff();
-    player().step(20);
-    click("hud_back/btnBack");
-    const Weak<Gmgr> left = std::exchange(run, nullptr);
-    waitFor("btnPlay");
-    EXPECT_THAT(takeCalls(), IsSupersetOf({R"(portalTracker.customMessage ["Complete trick : 360°"])",
-                                           R"(portalTracker.endGame [0,"exit game"])",
-                                           R"(flurry.endTimedEvent ["Game",{"action":"QUIT"}])"}));
-
-    runtime().setActive(false);
-    runtime().setActive(true);
-    step(50);
-    EXPECT_FALSE(isHeard("_intro") || isHeard("_boucle"));
-    EXPECT_TRUE(left.expired());
-    EXPECT_TRUE(scores->records.empty());
-
-    click("btnPlay");
-    player(Style::Idle).playJumps();
-    EXPECT_EQ(hud(), "LEVEL 1 | 0 | 2 | 2");
-}
-
-TEST_F(RunTest, ThePortalTrackerIsOffWithoutItsSetting)
-{
-    options.parameters = Value::map();
-    beginRun();
-    EXPECT_THAT(takeCalls(), testing::Not(Contains(testing::StartsWith("portalTracker"))));
-}
-
-TEST_F(RunTest, TheHudSitsAtTheEdgesOfTheScreen)
-{
-    for (const ScreenSize size : {ScreenSize{1024, 768}, {1280, 800}, {1920, 1080}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
-        options.size = size;
-        beginRun();
-        const Rect screen{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
-        const double margin = 16 * std::min(screen.width / 800, screen.height / 500);
-        const auto boxOf = [&](const char* holder) {
-            const Rect box = Harness::screenBounds(*waitFor(holder));
-            EXPECT_TRUE(screen.contains(box)) << holder;
-            return box;
-        };
-        const Rect back = boxOf("hud_back");
-        const Rect score = boxOf("hud_score");
-        const Rect speed = boxOf("hud_speed");
-        const Rect game = boxOf("hud_game");
-        EXPECT_THAT((std::array{back.x, back.y, score.y, speed.y, screen.width - speed.right(), game.x,
-                                screen.height - game.bottom()}),
-                    testing::Each(testing::Lt(margin)));
-        EXPECT_NEAR(score.center().x, screen.center().x, 1);
-    }
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace glisk {
 
 Ref<Bitmap> fittedPicture(const Ref<BitmapData>& pixels, double width, double height, Fit fit)
 {
-    const auto picture = make<Bitmap>(pixels, PixelSnapping::Never, true);
+    auto picture = make<Bitmap>(pixels, PixelSnapping::Never, true);
     const double scale = std::min(width / picture->width(), height / picture->height());
     picture->setScale(fit == Fit::ShrinkOnly ? std::min(scale, 1.0) : scale);
     return picture;

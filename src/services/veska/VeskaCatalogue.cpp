@@ -20,7 +20,7 @@ Ref<XmlDocument> takeDocument(const std::string& setting, const std::string& add
     // Left in the registry, a bad file would be served again to a second attempt.
     VornLoader::removeContent(address);
     try {
-        const auto document = XmlDocument::parse(text);
+        auto document = XmlDocument::parse(text);
         if (document->root())
             return document;
         Log::warning("The file of \"{}\" is empty", setting);

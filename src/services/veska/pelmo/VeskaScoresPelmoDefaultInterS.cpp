@@ -1,7 +1,6 @@
 #include "services/veska/pelmo/VeskaScoresPelmoDefaultInterS.hpp"
 
 #include "framework/loader/VornLoader.hpp"
-#include "framework/tools/ListenerManager.hpp"
 #include "framework/utils/UtilsMovieClip.hpp"
 #include "runtime/display/Bitmap.hpp"
 #include "services/veska/VeskaGameRemotingMgr.hpp"
@@ -162,12 +161,9 @@ void Board::askPictures()
     if (uids.empty())
         return;
 
-    FacebookMgr& facebook = FacebookMgrVeska::getInstance();
-    ListenerManager& listeners = ListenerManager::getInstance();
-    listeners.addEventListener(facebook, FacebookMgrEvent::ON_READY_PICTURE, {this, &Board::onPicture});
-    listeners.addEventListener(facebook, FacebookMgrEvent::ON_GET_PICTURES,
-                               {this, &Board::stopListeningToPictures});
-    facebook.getPicturesProfiles(uids);
+    m_pictureWatch = make<FacebookPictureWatch>(Listener{this, &Board::onPicture});
+    m_pictureWatch->start();
+    FacebookMgrVeska::getInstance().getPicturesProfiles(uids);
 }
 
 void Board::onPicture(const FacebookMgrEvent& event)
@@ -184,25 +180,14 @@ void Board::onPicture(const FacebookMgrEvent& event)
         line(found->second)->setNoPicture();
 }
 
-void Board::stopListeningToPictures()
-{
-    FacebookMgr& facebook = FacebookMgrVeska::getInstance();
-    ListenerManager& listeners = ListenerManager::getInstance();
-    const Listener onReady{this, &Board::onPicture};
-    if (!listeners.isListened(facebook, FacebookMgrEvent::ON_READY_PICTURE, onReady))
-        return;
-    listeners.removeEventListener(facebook, FacebookMgrEvent::ON_READY_PICTURE, onReady);
-    listeners.removeEventListener(facebook, FacebookMgrEvent::ON_GET_PICTURES,
-                                  {this, &Board::stopListeningToPictures});
-}
-
 void Board::dropPendingWork()
 {
     if (const auto call = std::exchange(m_pendingCall, std::nullopt))
         VeskaLoader::getInstance().getRemotingGameMgr().cancelCall(*call);
     if (const auto profiles = std::exchange(m_pendingProfiles, nullptr))
         profiles->removeEventListener(FacebookMgrEvent::ON_GET_PROFILES, {this, &Board::onProfiles});
-    stopListeningToPictures();
+    if (const auto watch = std::exchange(m_pictureWatch, nullptr))
+        watch->stop();
 }
 
 Ref<HighScorePlayerLine> Board::line(int index) const

@@ -3,6 +3,7 @@
 #include "framework/gui/PopUpContentInterS.hpp"
 #include "framework/gui/UIButtonSelected.hpp"
 #include "services/viral/FacebookGraphUser.hpp"
+#include "services/viral/FacebookPictureWatch.hpp"
 
 namespace glisk {
 
@@ -58,7 +59,6 @@ private:
 
     void askPictures();
     void onPicture(const FacebookMgrEvent& event);
-    void stopListeningToPictures();
     void dropPendingWork();
     Ref<HighScorePlayerLine> line(int index) const;
 
@@ -71,6 +71,7 @@ private:
 
     std::optional<int> m_pendingCall;
     Ref<FacebookGraphUsersCollection> m_pendingProfiles;
+    Ref<FacebookPictureWatch> m_pictureWatch;
     std::map<std::string, int> m_lineOfUid;
 };
 

@@ -1,7 +1,6 @@
 #include "services/veska/popUpGainZots/PopUpGainZotsWithPictureInterS.hpp"
 
 #include "framework/loader/VornLoader.hpp"
-#include "framework/tools/ListenerManager.hpp"
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/time/Timer.hpp"
 #include "services/veska/FittedPicture.hpp"
@@ -27,10 +26,9 @@ void View::initialize(const PopUpGainZots::Datas& datas)
     mcPicture->setState(PICTURE_SHOWN);
     m_patience = Timer::after(PICTURE_PATIENCE, {this, &View::endWait});
 
-    FacebookMgr& facebook = FacebookMgrVeska::getInstance();
-    ListenerManager& listeners = ListenerManager::getInstance();
-    listeners.addEventListener(facebook, FacebookMgrEvent::ON_GET_PICTURES, {this, &View::stopListening});
-    listeners.addEventListener(facebook, FacebookMgrEvent::ON_READY_PICTURE, {this, &View::onReadyPicture});
+    if (!m_pictureWatch)
+        m_pictureWatch = make<FacebookPictureWatch>(Listener{this, &View::onReadyPicture});
+    m_pictureWatch->start();
     askPicture(datas);
 }
 
@@ -66,22 +64,11 @@ Ref<Bitmap> View::getResizedBmp(const Ref<BitmapData>& picture, const Sprite& co
     return fittedPicture(picture, box->width(), box->height());
 }
 
-void View::stopListening()
-{
-    FacebookMgr& facebook = FacebookMgrVeska::getInstance();
-    ListenerManager& listeners = ListenerManager::getInstance();
-    const Listener onReady{this, &View::onReadyPicture};
-    if (!listeners.isListened(facebook, FacebookMgrEvent::ON_READY_PICTURE, onReady))
-        return;
-    listeners.removeEventListener(facebook, FacebookMgrEvent::ON_READY_PICTURE, onReady);
-    listeners.removeEventListener(facebook, FacebookMgrEvent::ON_GET_PICTURES, {this, &View::stopListening});
-}
-
 void View::destroyState()
 {
     if (m_patience) {
         m_patience->stop();
-        stopListening();
+        m_pictureWatch->stop();
     }
     PopUpGainZotsInterS::destroyState();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/veska/popUpGainZots/PopUpGainZotsInterS.hpp"
+#include "services/viral/FacebookPictureWatch.hpp"
 
 namespace glisk {
 
@@ -36,9 +37,9 @@ protected:
 private:
     void onReadyPicture(const FacebookMgrEvent& event);
     void endWait();
-    void stopListening();
 
     Ref<Timer> m_patience;
+    Ref<FacebookPictureWatch> m_pictureWatch;
 };
 
 /// The gain came from a friend.

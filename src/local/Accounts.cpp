@@ -58,7 +58,7 @@ Database& Accounts::database()
 Account Accounts::signUp(const std::string& name)
 {
     const std::scoped_lock lock(m_mutex);
-    const Account account{uidOf(name), name};
+    Account account{uidOf(name), name};
     database().change("INSERT INTO accounts (uid, name) VALUES (?, ?) ON CONFLICT (name) DO NOTHING",
                       {account.uid, name});
     return account;

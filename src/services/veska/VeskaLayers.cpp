@@ -71,8 +71,8 @@ Ref<Bitmap> VeskaLayers::getModalBitmap() const
         offset = {(m_veska.savGameWidth() - stage.stageWidth()) / 2.0,
                   (m_veska.savGameHeight() - stage.stageHeight()) / 2.0};
     }
-    auto picture = make<Bitmap>(UtilsMovieClip::applyModalEffect(
-        stage, BACKDROP_BLUR, BACKDROP_BRIGHTNESS, Matrix{.tx = -offset.x, .ty = -offset.y}));
+    auto picture = make<Bitmap>(UtilsMovieClip::applyModalEffect(stage, BACKDROP_BLUR, BACKDROP_BRIGHTNESS,
+                                                                 Matrix{.tx = -offset.x, .ty = -offset.y}));
     picture->setSmoothing(true);
     picture->setPosition(offset);
     return picture;

@@ -55,7 +55,7 @@ Ref<T> create()
 template <class T, class Datas>
 Ref<T> create(const Datas& datas)
 {
-    const auto popUp = create<T>();
+    auto popUp = create<T>();
     popUp->initialize(datas);
     return popUp;
 }
@@ -63,7 +63,7 @@ Ref<T> create(const Datas& datas)
 template <class T>
 Ref<T> addOverSection()
 {
-    const auto popUp = create<T>();
+    auto popUp = create<T>();
     VeskaLoader::getInstance().addVeskaPopUp(popUp, 1, true, false);
     return popUp;
 }

@@ -75,6 +75,7 @@ std::vector<std::optional<VeskaShopArticle>>
 VeskaShopMgr::getVeskaShopArticlesByIds(const std::vector<std::string>& ids) const
 {
     std::vector<std::optional<VeskaShopArticle>> articles;
+    articles.reserve(ids.size());
     for (const std::string& id : ids)
         articles.push_back(getVeskaShopArticle(id));
     return articles;

@@ -16,7 +16,8 @@ namespace {
 
 int secondsSince1970()
 {
-    return toInt(static_cast<double>(runtime().clock().epochMillis() / 1000));
+    const std::int64_t seconds = runtime().clock().epochMillis() / 1000;
+    return toInt(static_cast<double>(seconds));
 }
 
 } // namespace

@@ -102,7 +102,7 @@ void VeskaShopModuleInterS::refreshPage()
 {
     for (int slot = 0; slot < MAX_ITEMS; ++slot) {
         const auto label = get<VeskaShopModuleItemLabels>(fmt::format("btnItem{}", slot));
-        const auto index = static_cast<std::size_t>(m_datas.page * MAX_ITEMS + slot);
+        const auto index = static_cast<std::size_t>(m_datas.page) * MAX_ITEMS + slot;
         label->setVisible(index < m_articles.size());
         if (label->visible())
             label->initialize(VeskaShopModuleItemLabelDatas{m_articles[index], LoadingMgr::getInstance()});

@@ -23,10 +23,13 @@ void perfectRun(benchmark::State& state)
         game.click("btnPlay");
         std::vector<double> times{game.lastTime()};
         std::vector<double> landings;
+        double worstBusy = 0;
         const auto run = Gmgr::getInstance();
         while (run && !run->isOver()) {
             const int scoresBefore = savedScores();
+            const double busyBefore = threadMilliseconds();
             game.playFrame();
+            worstBusy = std::max(worstBusy, threadMilliseconds() - busyBefore);
             times.push_back(game.lastTime());
             if (savedScores() != scoresBefore)
                 landings.push_back(times.back());
@@ -41,6 +44,7 @@ void perfectRun(benchmark::State& state)
         state.counters["copies"] = quantile(times, 0.5) / copy;
         state.counters["p99_ms"] = quantile(times, 0.99);
         state.counters["worst_ms"] = quantile(times, 1);
+        state.counters["worst_cpu_ms"] = worstBusy;
         state.counters["worst_frame"] = static_cast<double>(std::ranges::max_element(times) - times.begin());
         state.counters["first_ms"] = times.front();
         for (const int limit : {20, 40})

@@ -5,10 +5,11 @@ namespace glisk {
 namespace {
 
 constexpr int WIDEST_TILE = 2048;
-/// Every tile costs a pass over the whole drawing, so a large drawing has larger ones.
-constexpr std::int64_t TILES_WANTED = 16;
-constexpr std::int64_t LEAST_TILE_PIXELS = 1 << 17;
-constexpr std::int64_t MOST_TILE_PIXELS = 1 << 19;
+/// Every tile costs a pass over the whole drawing, so tiles grow with the scale: this is their area in the
+/// drawing's own units.
+constexpr double TILE_AREA = 50'000;
+constexpr double LEAST_TILE_PIXELS = 1 << 17;
+constexpr double MOST_TILE_PIXELS = 1 << 20;
 /// From this length on, stretching by less than a pixel cannot be seen.
 constexpr double LONG_SIDE = 256;
 
@@ -59,8 +60,9 @@ TiledRaster::TiledRaster(const Rect& bounds, const Matrix& matrix)
     m_toRaster = m_shape.then(Matrix::translation(-m_corner.x, -m_corner.y))
                      .then(Matrix::scaling(across.stretch, down.stretch));
 
-    const std::int64_t tilePixels =
-        std::clamp(m_box.area() / TILES_WANTED, LEAST_TILE_PIXELS, MOST_TILE_PIXELS);
+    const double magnification = std::abs(matrix.a * matrix.d - matrix.b * matrix.c);
+    const int tilePixels =
+        nearestPixel(std::max(LEAST_TILE_PIXELS, std::min(TILE_AREA * magnification, MOST_TILE_PIXELS)));
     m_tileWidth = evenPart(m_box.width(), WIDEST_TILE);
     m_tileHeight = evenPart(m_box.height(), tilePixels / m_tileWidth);
 }

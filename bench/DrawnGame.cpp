@@ -58,7 +58,7 @@ Ref<DisplayObject> DrawnGame::waitFor(std::initializer_list<std::string_view> na
 {
     for (int frame = 0; frame < PATIENCE; ++frame, wait(1)) {
         for (const std::string_view name : names) {
-            const auto control = Harness::find(name);
+            auto control = Harness::find(name);
             if (control && Harness::isShown(*control) && Harness::isReachable(*control))
                 return control;
         }

@@ -10,6 +10,13 @@ namespace glisk {
 
 namespace {
 
+/// For values that are not negative. std::lround is a call, which would keep the pixel loops from
+/// vectorising.
+[[gnu::always_inline]] inline int rounded(float value)
+{
+    return static_cast<int>(value + 0.5F); // NOLINT(bugprone-incorrect-roundings)
+}
+
 constexpr int CHANNELS = 4;
 constexpr double WIDEST_BLUR = 1024;
 constexpr int MOST_PASSES = 15;
@@ -32,7 +39,7 @@ struct BlurBox
     Byte average(int sum, int ends) const
     {
         return static_cast<Byte>(
-            static_cast<int>((static_cast<float>(sum) + static_cast<float>(ends) * edge) * weight + 0.5F));
+            rounded((static_cast<float>(sum) + static_cast<float>(ends) * edge) * weight));
     }
 
     int radius;
@@ -145,7 +152,7 @@ void apply(Surface& surface, const ColorMatrixFilter& filter)
                 const float raised = value > least ? value : least;
                 return raised < 255 ? raised : 255;
             };
-            const auto whole = [](float value) { return static_cast<Pixel>(static_cast<int>(value + 0.5F)); };
+            const auto whole = [](float value) { return static_cast<Pixel>(rounded(value)); };
             const float alpha = mix(15, leastAlpha);
             const float share = alpha * (1.0F / 255);
             row[x] = whole(alpha) << 24 | whole(mix(0, 0) * share) << 16 | whole(mix(5, 0) * share) << 8 |

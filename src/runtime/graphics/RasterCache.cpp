@@ -80,8 +80,7 @@ Ref<Pending<Stamp>> RasterCache::stamp(const Ref<const Drawing>& drawing, const 
         }
     }
     const Point scale{wanted.x * STAMP_HEADROOM, wanted.y * STAMP_HEADROOM};
-    const auto stamp =
-        std::make_shared<Pending<Stamp>>([drawing, scale] { return makeStamp(*drawing, scale); });
+    auto stamp = std::make_shared<Pending<Stamp>>([drawing, scale] { return makeStamp(*drawing, scale); });
     stamps.push_back({stamp, scale, m_frame});
     m_workers.add(stamp, urgently(*drawing));
     return stamp;

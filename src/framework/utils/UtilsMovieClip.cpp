@@ -10,6 +10,7 @@
 #include "runtime/library/Class.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace glisk {
 
@@ -241,13 +242,16 @@ int UtilsMovieClip::printSizeBitmap(const Sprite* container)
 }
 
 Ref<BitmapData> UtilsMovieClip::applyModalEffect(const DisplayObject& source, double blur, double brightness,
-                                                 const Matrix& matrix)
+                                                 const Matrix& matrix, double resolution)
 {
     const Stage& stage = runtime().stage();
+    const double width = std::ceil(stage.stageWidth() * resolution);
+    const double height = std::ceil(stage.stageHeight() * resolution);
     // Opaque, or the blur would let the sharp screen show through along the edges.
-    auto picture = make<BitmapData>(stage.stageWidth(), stage.stageHeight(), false);
-    picture->draw(source, matrix);
-    picture->applyFilter(BlurFilter{blur, blur});
+    auto picture = make<BitmapData>(toInt(width), toInt(height), false);
+    picture->draw(source,
+                  matrix.then(Matrix::scaling(width / stage.stageWidth(), height / stage.stageHeight())));
+    picture->applyFilter(BlurFilter{blur * resolution, blur * resolution});
     const double offset = std::clamp(brightness, -MAX_BRIGHTNESS, MAX_BRIGHTNESS);
     picture->colorTransform({.redOffset = offset, .greenOffset = offset, .blueOffset = offset});
     return picture;

@@ -56,9 +56,10 @@ public:
     static int printSizeBitmap(const Sprite* container = nullptr);
 
     /// A stage-sized picture of `source` over white, blurred, with `brightness` (-100 to 100) added to
-    /// every colour channel: the backdrop of a modal pop-up.
+    /// every colour channel: the backdrop of a modal pop-up. It has `resolution` pixels to one of the stage.
     static Ref<BitmapData> applyModalEffect(const DisplayObject& source, double blur = 7,
-                                            double brightness = -50, const Matrix& matrix = {});
+                                            double brightness = -50, const Matrix& matrix = {},
+                                            double resolution = 1);
 };
 
 } // namespace glisk

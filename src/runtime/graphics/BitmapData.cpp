@@ -15,7 +15,7 @@ namespace {
 
 constexpr int LONGEST_SIDE = 32767;
 constexpr std::int64_t MOST_PIXELS = 1 << 25;
-constexpr double MOST_REDUCTION = 2;
+constexpr double MOST_REDUCTION = 2.01;
 
 Pixel pixelFor(const Surface& surface, std::uint32_t argb)
 {
@@ -30,20 +30,41 @@ void paintWith(RasterCache* cache, Surface& target, const DisplayObject& source,
     painter.paint();
 }
 
+/// Paints larger by `reduction` and shrinks the result, a band at a time so that little memory is needed.
+void paintReduced(RasterCache& cache, Surface& target, const DisplayObject& source, const Matrix& matrix,
+                  Point reduction, double alpha)
+{
+    constexpr int BAND_HEIGHT = 32;
+    const int width = nearestPixel(target.width() * reduction.x);
+    const int height = nearestPixel(target.height() * reduction.y);
+    for (int top = 0; top < target.height(); top += BAND_HEIGHT) {
+        const PixelBox band = target.box().intersection({0, top, target.width(), top + BAND_HEIGHT});
+        // With a row to spare on either side, for the filter.
+        const int first = std::max(nearestPixel(band.top * reduction.y) - 1, 0);
+        const int last = std::min(nearestPixel(band.bottom * reduction.y) + 1, height);
+        const Matrix toBand = Matrix::scaling(reduction.x, reduction.y).then(Matrix::translation(0, -first));
+        const Matrix back =
+            Matrix::translation(0, first).then(Matrix::scaling(1 / reduction.x, 1 / reduction.y));
+        Surface shown(width, last - first);
+        paintWith(&cache, shown, source, matrix.then(toBand), 1);
+        target.resample(shown, back, band, alpha, true, true);
+    }
+}
+
 void paint(Surface& target, const DisplayObject& source, const Matrix& matrix, double alpha)
 {
     if (!Runtime::current() || &source != &runtime().stage())
         return paintWith(nullptr, target, source, matrix, alpha);
 
     // The screen's pixels are at hand for a picture of the stage, and make it many times quicker. They are at
-    // the window's scale, which is cheap to undo unless it is far from 1.
+    // the window's scale, which is cheap to undo unless it is far from the picture's.
     auto& cache = runtime().state<RasterCache>();
-    const double scale = cache.screenScale();
-    if (scale <= 1 || scale > MOST_REDUCTION)
-        return paintWith(&cache, target, source, matrix, alpha);
-    Surface shown(nearestPixel(target.width() * scale), nearestPixel(target.height() * scale));
-    paintWith(&cache, shown, source, matrix.then(Matrix::scaling(scale, scale)), 1);
-    target.resample(shown, Matrix::scaling(1 / scale, 1 / scale), target.box(), alpha, true, true);
+    const Point reduction{cache.screenScale() / matrix.a, cache.screenScale() / matrix.d};
+    const auto isSlight = [](double factor) { return factor > 1 && factor <= MOST_REDUCTION; };
+    if (isUpright(matrix) && isSlight(reduction.x) && isSlight(reduction.y))
+        paintReduced(cache, target, source, matrix, reduction, alpha);
+    else
+        paintWith(&cache, target, source, matrix, alpha);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/events/InputEvents.hpp"
+#include "runtime/graphics/RasterCache.hpp"
 #include "runtime/library/ClassScope.hpp"
 #include "runtime/outside/HostPage.hpp"
 #include "services/veska/VeskaLoader.hpp"
@@ -71,8 +72,13 @@ Ref<Bitmap> VeskaLayers::getModalBitmap() const
         offset = {(m_veska.savGameWidth() - stage.stageWidth()) / 2.0,
                   (m_veska.savGameHeight() - stage.stageHeight()) / 2.0};
     }
-    auto picture = make<Bitmap>(UtilsMovieClip::applyModalEffect(stage, BACKDROP_BLUR, BACKDROP_BRIGHTNESS,
-                                                                 Matrix{.tx = -offset.x, .ty = -offset.y}));
+    // The blur leaves no detail that half of the window's pixels each way cannot hold.
+    const double resolution = std::clamp(runtime().state<RasterCache>().screenScale() / 2, 0.5, 1.0);
+    const auto pixels = UtilsMovieClip::applyModalEffect(
+        stage, BACKDROP_BLUR, BACKDROP_BRIGHTNESS, Matrix::translation(-offset.x, -offset.y), resolution);
+    auto picture = make<Bitmap>(pixels);
+    picture->setScaleX(1.0 * stage.stageWidth() / pixels->width());
+    picture->setScaleY(1.0 * stage.stageHeight() / pixels->height());
     picture->setSmoothing(true);
     picture->setPosition(offset);
     return picture;

@@ -94,6 +94,27 @@ TEST_F(UtilsMovieClipTest, TheModalBackdropIsBlurredAndDarkened)
     EXPECT_EQ(UtilsMovieClip::applyModalEffect(*outer, 7, -150)->getPixel32(400, 250), 0xFF9B9B9B);
 }
 
+TEST_F(UtilsMovieClipTest, AModalBackdropAtHalfResolutionLooksLikeTheFullOne)
+{
+    const auto bar = make<Bitmap>(make<BitmapData>(40, 700, true, 0xFF000000));
+    bar->setRotation(-50);
+    Stage& stage = runtime().stage();
+    stage.addChild(bar);
+    const auto full = UtilsMovieClip::applyModalEffect(stage);
+    const auto half = UtilsMovieClip::applyModalEffect(stage, 7, -50, {}, 0.5);
+    ASSERT_EQ(half->rect(), (Rect{0, 0, 400, 250}));
+
+    const auto shown = make<BitmapData>(800, 500);
+    shown->draw(*half, Matrix::scaling(2, 2), true);
+    int worst = 0;
+    for (int y = 0; y < 500; ++y) {
+        for (int x = 0; x < 800; x += 3)
+            worst = std::max(
+                worst, std::abs(int(shown->getPixel32(x, y) & 0xFF) - int(full->getPixel32(x, y) & 0xFF)));
+    }
+    EXPECT_LE(worst, 16);
+}
+
 } // namespace
 
 } // namespace glisk

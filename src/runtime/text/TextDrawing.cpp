@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace glisk {
 namespace {
@@ -28,12 +29,22 @@ void addRectangle(cairo_t* context, const Rect& rect)
     cairo_rectangle(context, rect.x, rect.y, rect.width, rect.height);
 }
 
-/// Cairo leaves a hole where a stroke is wider than the curve that it follows, as inside a small "o". Along
-/// straight segments it does not.
-void flattenPath(cairo_t* context)
+/// Like cairo_stroke_preserve(), but one contour at a time: a whole line at once takes megabytes.
+void strokeContours(cairo_t* context)
 {
+    // Cairo leaves a hole where a stroke is wider than the curve that it follows, as inside a small "o".
+    // Along straight segments it does not.
     const Owned<cairo_path_t, cairo_path_destroy> flat(cairo_copy_path_flat(context));
     cairo_new_path(context);
+    cairo_path_t contour{flat->status, flat->data, 0};
+    for (int i = 0; i < flat->num_data; i += flat->data[i].header.length) {
+        contour.num_data += flat->data[i].header.length;
+        if (flat->data[i].header.type == CAIRO_PATH_CLOSE_PATH) {
+            cairo_append_path(context, &contour);
+            cairo_stroke(context);
+            contour.data += std::exchange(contour.num_data, 0);
+        }
+    }
     cairo_append_path(context, flat.get());
 }
 
@@ -96,10 +107,9 @@ void TextDrawing::paintSilhouette(cairo_t* context, std::uint32_t argb, Point of
     m_look.layout.trace(context);
     setColor(context, argb);
     if (m_look.format.outlineWidth > 0) {
-        flattenPath(context);
         cairo_set_line_width(context, 2 * m_look.format.outlineWidth);
         cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke_preserve(context);
+        strokeContours(context);
     }
     cairo_fill(context);
     if (translucent) {

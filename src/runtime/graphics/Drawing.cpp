@@ -12,10 +12,12 @@ namespace glisk {
 
 namespace {
 
+/// `Text` is a string, or a view of one.
+template <class Text>
 class SvgDrawing final : public Drawing
 {
 public:
-    SvgDrawing(std::string document, const Rect& bounds, std::string origin)
+    SvgDrawing(Text document, const Rect& bounds, std::string origin)
         : m_document(std::move(document)), m_bounds(bounds), m_origin(std::move(origin))
     {}
 
@@ -69,7 +71,7 @@ private:
         }
     }
 
-    std::string m_document;
+    Text m_document;
     mutable std::atomic<bool> m_reported = false;
     Rect m_bounds;
     std::string m_origin;
@@ -100,7 +102,12 @@ private:
 
 Ref<const Drawing> Drawing::svg(std::string document, const Rect& bounds, std::string origin)
 {
-    return std::make_shared<SvgDrawing>(std::move(document), bounds, std::move(origin));
+    return std::make_shared<SvgDrawing<std::string>>(std::move(document), bounds, std::move(origin));
+}
+
+Ref<const Drawing> Drawing::svgAsset(std::string_view document, const Rect& bounds, std::string origin)
+{
+    return std::make_shared<SvgDrawing<std::string_view>>(document, bounds, std::move(origin));
 }
 
 Ref<const Drawing> Drawing::rectangle(const Rect& rect, std::uint32_t argb)

@@ -19,6 +19,8 @@ public:
     /// An SVG document whose user units are the local coordinates and whose viewBox is `bounds`. It is
     /// parsed when drawn; `origin` names it in errors.
     static Ref<const Drawing> svg(std::string document, const Rect& bounds, std::string origin);
+    /// The same without a copy, for text that lasts the whole run.
+    static Ref<const Drawing> svgAsset(std::string_view document, const Rect& bounds, std::string origin);
     static Ref<const Drawing> rectangle(const Rect& rect, std::uint32_t argb);
 
     /// Nothing is painted outside these.

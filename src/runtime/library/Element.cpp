@@ -2,8 +2,8 @@
 
 #include "runtime/core/Numbers.hpp"
 #include "runtime/core/Text.hpp"
-#include "runtime/io/XmlDocument.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace glisk {
@@ -39,9 +39,16 @@ void appendEscaped(std::string& out, std::string_view raw)
 
 } // namespace
 
+LibrarySource::LibrarySource(std::string_view name, std::string_view text) : file(name)
+{
+    for (auto end = text.find('\n'); end != text.npos; end = text.find('\n', end + 1))
+        lineEnds.push_back(static_cast<std::ptrdiff_t>(end));
+}
+
 std::string Element::where() const
 {
-    return fmt::format("{}:{}", source->file, XmlDocument::lineAt(source->text, offset));
+    const auto linesBefore = std::ranges::lower_bound(source->lineEnds, offset) - source->lineEnds.begin();
+    return fmt::format("{}:{}", source->file, linesBefore + 1);
 }
 
 void Element::fail(std::string_view problem) const

@@ -8,11 +8,14 @@
 
 namespace glisk {
 
-/// A library file, kept so that errors can name a line.
+/// What errors need of a library file to name a line.
 struct LibrarySource
 {
+    LibrarySource(std::string_view name, std::string_view text);
+
     std::string file;
-    std::string text;
+    /// The offset of each line feed.
+    std::vector<std::ptrdiff_t> lineEnds;
 };
 
 /// A library's element with its templates expanded. Reading a faulty attribute throws an Error that

@@ -159,8 +159,7 @@ Written Markup::add(std::string_view xml, std::string_view file)
         throw Error("{}: a symbol library starts with <library>", file);
 
     m_bytesLeft += BYTES_PER_BYTE_WRITTEN * std::ssize(xml);
-    const auto& source =
-        m_files.emplace_back(LibrarySource{std::string(file), std::string(xml)}, document).first;
+    const auto& source = m_files.emplace_back(LibrarySource(file, xml), document).first;
     for (const auto& [tag, table] : {std::pair{"template", &m_templates}, std::pair{"style", &m_styles}}) {
         for (const auto node : document->root().children(tag)) {
             const auto [kept, isNew] =

@@ -55,7 +55,7 @@ void readKeyLists(const Element& keys, const PropertyName& property, Track& trac
     const auto frames = keys.numbers("frame");
     const auto values = keys.numbers(name, frames.size(), frames.size());
     for (std::size_t i = 0; i < frames.size(); ++i)
-        track.keys.push_back({toInt(roundHalfUp(frames[i])), values[i], readEase(keys)});
+        track.keys.push_back({toInt(roundHalfUp(frames[i])), readEase(keys), values[i]});
 }
 
 std::vector<Track> readTracks(const Element& element)
@@ -65,17 +65,18 @@ std::vector<Track> readTracks(const Element& element)
         Track track{property.property};
         for (const Element& key : element.children) {
             if (const auto value = key.tag == "key" ? readProperty(key, property) : std::nullopt)
-                track.keys.push_back({key.integer("frame", 1), *value, readEase(key)});
+                track.keys.push_back({key.integer("frame", 1), readEase(key), *value});
             else if (key.tag == "keys")
                 readKeyLists(key, property, track);
         }
         std::ranges::stable_sort(track.keys, {}, &Track::Key::frame);
         if (const auto value = readProperty(element, property); value && track.keys.empty())
-            track.keys.push_back({1, *value, Ease::Linear});
+            track.keys.push_back({1, Ease::Linear, *value});
         track.keys.shrink_to_fit();
         if (!track.keys.empty())
             tracks.push_back(std::move(track));
     }
+    tracks.shrink_to_fit();
     return tracks;
 }
 
@@ -193,14 +194,14 @@ Placement SymbolReader::readPlacement(const Element& element)
         placement.to = element.integer("to", 1);
     if (element.has("clip")) {
         const auto box = element.numbers("clip", 4, 5);
-        placement.clip = ClipRect{{box[0], box[1], box[2], box[3]}, box[4]};
+        placement.clip = std::make_unique<ClipRect>(ClipRect{{box[0], box[1], box[2], box[3]}, box[4]});
     }
     if (element.has("blur")) {
         const auto size = element.numbers("blur", 2, 2);
         placement.filters.emplace_back(BlurFilter{size[0], size[1]});
     }
     if (element.has("tint"))
-        placement.tint = readTint(element);
+        placement.tint = std::make_unique<ColorTransform>(readTint(element));
     for (const Element& param : element.children) {
         if (param.tag == "param" && param.has("value"))
             placement.parameters.emplace_back(param.required("name"), readParameter(param));

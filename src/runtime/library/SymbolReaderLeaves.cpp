@@ -41,7 +41,7 @@ Ref<const Drawing> readSvgFile(const Element& shape)
 
     Element root{.tag = shape.tag, .source = shape.source, .offset = shape.offset};
     root.attributes.emplace_back("viewBox", value.substr(0, value.find_first_of("\"'")));
-    return Drawing::svg(std::string(svg), readBox(root, "viewBox"), shape.string("src"));
+    return Drawing::svgAsset(svg, readBox(root, "viewBox"), shape.string("src"));
 }
 
 /// The document that a shape's own SVG elements make; empty when it has none.

@@ -20,8 +20,8 @@ struct Track
     struct Key
     {
         int frame;
-        double value;
         Ease curve;
+        double value;
     };
 
     double valueAt(int frame) const;
@@ -47,8 +47,9 @@ struct Placement
     int to = std::numeric_limits<int>::max();
     std::vector<Track> tracks;
     std::vector<Filter> filters;
-    std::optional<ClipRect> clip;
-    std::optional<ColorTransform> tint;
+    /// Null for nearly all of the thousands of placements, so they take no room here.
+    std::unique_ptr<const ClipRect> clip;
+    std::unique_ptr<const ColorTransform> tint;
     Value::Map parameters;
     bool visible = true;
     bool pointer = true;

@@ -69,7 +69,7 @@ void TimelinePlayer::place(std::size_t index, int frame)
     if (!placement.pointer)
         object->asSprite() ? object->asSprite()->setPointerInput(false) : object->setMouseEnabled(false);
     if (placement.clip)
-        object->setClipRect(placement.clip);
+        object->setClipRect(*placement.clip);
     if (placement.tint)
         object->setColorTransform(*placement.tint);
     if (!placement.filters.empty())

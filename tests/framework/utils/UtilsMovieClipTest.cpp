@@ -107,8 +107,9 @@ TEST_F(UtilsMovieClipTest, AModalBackdropAtHalfResolutionLooksLikeTheFullOne)
     const auto shown = make<BitmapData>(800, 500);
     shown->draw(*half, Matrix::scaling(2, 2), true);
     int worst = 0;
-    for (int y = 0; y < 500; ++y) {
-        for (int x = 0; x < 800; x += 3)
+    // At the border the blur repeats the outermost pixel, which is not the same at the two sizes.
+    for (int y = 4; y < 496; ++y) {
+        for (int x = 4; x < 796; x += 3)
             worst = std::max(
                 worst, std::abs(int(shown->getPixel32(x, y) & 0xFF) - int(full->getPixel32(x, y) & 0xFF)));
     }

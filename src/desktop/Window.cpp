@@ -10,6 +10,8 @@
 #include "runtime/input/Input.hpp"
 #include "runtime/library/ClassScope.hpp"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <csignal>
 
@@ -35,6 +37,15 @@ ScreenSize sizeForDisplay(bool fullScreen)
 bool hasRendererPixels(const SDL_Surface& surface)
 {
     return surface.format->format == SDL_PIXELFORMAT_XRGB8888;
+}
+
+/// Fresh memory comes much quicker all at once than page by page as it is drawn on. It is only a hint.
+void askForPages([[maybe_unused]] const SDL_Surface* surface)
+{
+#ifdef MADV_POPULATE_WRITE
+    if (surface)
+        madvise(surface->pixels, std::size_t(surface->pitch) * surface->h, MADV_POPULATE_WRITE);
+#endif
 }
 
 } // namespace
@@ -68,6 +79,7 @@ Window::Window(const Options& options)
                                     m_screen.height, flags));
     if (!m_window)
         throw Error("cannot open a window ({})", SDL_GetError());
+    askForPages(SDL_GetWindowSurface(m_window.get()));
     m_hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
 }
 

@@ -11,8 +11,6 @@ namespace glisk {
 namespace {
 
 constexpr Pixel WHITE = 0xFFFFFFFF;
-/// What the cache may keep of earlier frames: this, or half the size of the target when that is more.
-constexpr std::size_t LEAST_SPARE_BYTES = 2 << 20;
 /// Pictures further apart than this many frames are stills, not an animation.
 constexpr std::int64_t LONGEST_ANIMATION_GAP = 3;
 
@@ -33,6 +31,13 @@ Painter::View viewOf(const Stage& stage, const Matrix& screenToTarget, const Pix
     const Matrix matrix = Matrix::translation(stage.x(), stage.y()).then(screenToTarget);
     const Rect area{0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()};
     return {matrix, PixelBox::nearest(matrix.apply(area)).intersection(clip)};
+}
+
+/// What the cache may keep of earlier frames. For a small target they are quick to make again.
+std::size_t spareBytes(const Surface& target)
+{
+    constexpr std::size_t MIB = 1 << 20;
+    return target.bytes() <= 4 * MIB ? MIB : target.bytes() / 2;
 }
 
 void fillAround(Surface& surface, const PixelBox& inside, Pixel color)
@@ -84,7 +89,7 @@ bool Renderer::render(const FrameBuffer& target, const Matrix& screenToTarget)
     painter.paint();
     painter.addContent(overlay, viewOf(overlay, screenToTarget, surface.box()));
     painter.paint();
-    cache.endFrame(std::max(LEAST_SPARE_BYTES, surface.bytes() / 2));
+    cache.endFrame(spareBytes(surface));
 
     m_state->stage = ref(&runtime().stage());
     m_state->inputs = inputs;

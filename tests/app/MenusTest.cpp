@@ -149,6 +149,22 @@ TEST_F(MenusTest, ShareButtonsOpenTheirPagesWithTheTagsExpanded)
     EXPECT_THAT(takeLinks(), IsEmpty());
 }
 
+TEST_F(MenusTest, InTheBrowserThePageSharesTheLinkAndTheButtonBuildsThePost)
+{
+    options.device = DeviceKind::Browser;
+    startToMenu([this] { runtime().outside().provide<Links>(links); });
+    takeCalls();
+    VeskaLoader::getInstance().shareLinkWithFB("https://x.example/?a=b c&d");
+    VeskaLoader::getInstance().shareLinkWithFB("");
+    EXPECT_THAT(takeCalls(), Contains(R"(page.shareLink ["https://x.example/?a=b c&d"])"));
+    EXPECT_THAT(takeLinks(), IsEmpty());
+
+    click("pageCancel");
+    click("btnFB");
+    EXPECT_TRUE(log.contains("addFacebookPostDialog:share"));
+    EXPECT_THAT(takeLinks(), IsEmpty());
+}
+
 TEST_F(MenusTest, TheCompleteVersionsLinkNamesWhereThePlayerCameFrom)
 {
     openMenu();

@@ -6,7 +6,9 @@
 #include "runtime/events/InputEvents.hpp"
 #include "support/RuntimeTest.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace glisk {
 namespace {
@@ -138,6 +140,7 @@ TEST_F(ConfigTest, EachBuildReadsItsShippedFileAndTheDescriptor)
         {DeviceKind::BlackBerry, "config/config_blackberry.xml", "air.net.tarvik.glisk"},
         {DeviceKind::Desktop, "config/config.xml", "net.tarvik.glisk"},
     };
+    std::set<std::string> keys;
     for (const auto& [device, file, bundleID] : builds) {
         settings.device = DeviceFacts::of(device);
         restart();
@@ -148,8 +151,13 @@ TEST_F(ConfigTest, EachBuildReadsItsShippedFileAndTheDescriptor)
         EXPECT_EQ(Config::fields().languages.size(), 5u);
         EXPECT_TRUE(
             Config::get("share_fb_url").toString().ends_with("?unique=#unique#&lang=#lang#&title=#game#"));
-        EXPECT_EQ(Config::get("secureKey").toString().size(), 19u);
+        // One key signs the statistics and the server calls in every edition; the local server reads it too.
+        const std::string key = Config::get("secureKey").toString();
+        EXPECT_EQ(key.size(), 19u);
+        EXPECT_TRUE(std::ranges::all_of(key, [](char c) { return c >= 'a' && c <= 'z'; })) << file;
+        keys.insert(key);
     }
+    EXPECT_EQ(keys.size(), 1u);
 }
 
 } // namespace

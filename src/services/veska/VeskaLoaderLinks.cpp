@@ -1,6 +1,7 @@
 #include "framework/system/Config.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/core/Log.hpp"
+#include "runtime/io/Url.hpp"
 #include "services/veska/VeskaLinks.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/viral/FacebookMgrVeska.hpp"
@@ -71,7 +72,8 @@ void VeskaLoader::publishOpenGraph(const std::string& canvasName, const std::str
                                    const std::string& folderUrl, const std::string& pageName,
                                    const std::string& locale)
 {
-    const Value parameters = Value::map({{type, folderUrl + pageName + ".php?locale=" + locale}});
+    const Value parameters =
+        Value::map({{type, folderUrl + pageName + ".php?locale=" + url::encode(locale)}});
     FacebookMgrVeska::getInstance().publishOpenGraph(canvasName + ":" + action, method, parameters);
 }
 

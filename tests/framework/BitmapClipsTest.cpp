@@ -102,8 +102,11 @@ protected:
 
 TEST_F(BitmapClipsTest, PlaysTheSamePixelsAsTheClipDrawnDirectly)
 {
-    const auto clip = show<BitmapMovieClip>("art.Ball");
+    const auto clip = runtime().classes().create<BitmapMovieClip>("art.Ball");
+    EXPECT_TRUE(clip->mcDraw);
+    stage().addChild(clip);
     ASSERT_EQ(clip->numChildren(), 1);
+    EXPECT_FALSE(clip->mcDraw);
     for (const int frame : {1, 2, 3, 4, 5, 6, 1}) {
         EXPECT_EQ(clip->currentFrame(), frame);
         EXPECT_FALSE(pictureOf(*clip)->visibleBounds().isEmpty());

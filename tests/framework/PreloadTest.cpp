@@ -9,8 +9,12 @@
 #include "runtime/events/InputEvents.hpp"
 #include "support/RuntimeTest.hpp"
 
+#include <gmock/gmock.h>
+
 namespace glisk {
 namespace {
+
+using testing::ElementsAre;
 
 struct CountingPreload : APreload
 {
@@ -58,6 +62,15 @@ TEST_F(PreloadTest, TheShippedTimelineHandsOverAtOnceAndTearsDown)
 
     EXPECT_EQ(preload->launches, 1);
     EXPECT_EQ(preload->currentFrame(), 77);
+    // Each component sends the playhead on to the next step, all inside the go-to of init().
+    std::vector<std::string> steps;
+    for (const std::string& line : log.lines()) {
+        if (line.starts_with("APreload::init") || line == "config" || line.starts_with("Preload label") ||
+            line == "QueueLoading")
+            steps.push_back(line);
+    }
+    EXPECT_THAT(steps, ElementsAre("config", "Preload label : Locale", "Preload label : soundManager",
+                                   "QueueLoading", "APreload::init 77"));
     EXPECT_TRUE(preload->mcMainContent->stage());
     EXPECT_EQ(Config::get("source"), "android");
     EXPECT_TRUE(ExtendedLocale::isIDSExist("IDS_MENUPLAY"));

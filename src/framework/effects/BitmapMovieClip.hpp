@@ -5,6 +5,7 @@
 #include "framework/effects/RasterizedInfos.hpp"
 #include "framework/event/BitmapMovieClipEvent.hpp"
 #include "framework/templates/VornMovieClip.hpp"
+#include "runtime/display/Child.hpp"
 
 namespace glisk {
 
@@ -90,6 +91,8 @@ public:
     double globalScaleY = 1;
     /// A serial number.
     int id = 0;
+    /// The drawing window placed in the symbol, until the bitmap takes the place of all children.
+    OptionalChild<DisplayObject> mcDraw{this, "mcDraw"};
 
 protected:
     /// Null for an id that is not drawn.

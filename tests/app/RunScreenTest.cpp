@@ -1,5 +1,7 @@
 #include "app/RunTest.hpp"
 
+#include <cmath>
+
 namespace glisk {
 namespace {
 
@@ -72,6 +74,51 @@ TEST_F(RunTest, TheBackButtonSavesNothingAndLeavesNothingToTheNextRun)
     click("btnPlay");
     player(Style::Idle).playJumps();
     EXPECT_EQ(hud(), "LEVEL 1 | 0 | 2 | 2");
+}
+
+TEST_F(RunTest, TheSceneryMovesAtTheRidersPace)
+{
+    beginRun();
+    Scroll& mountains = *run->mcArriere;
+    Scroll& slope = *run->mcPlan1;
+    const double mountainsAtRest = mountains.y();
+    const double slopeAtRest = slope.y();
+    const double sunAsDrawn = run->mcSoleil->y();
+    const auto tree = as<MovieClip>(Harness::find("mcTree1", run.get()));
+    const auto treeShows = [&](std::string_view label) {
+        return tree->currentFrame() == tree->frameOfLabel(label);
+    };
+    const auto sideways = [&] {
+        const double before = mountains.x();
+        player(Style::Idle).step();
+        EXPECT_TRUE(mountains.x() <= 0 && mountains.x() > -800) << mountains.x();
+        return std::fmod(before - mountains.x() + 800, 800);
+    };
+    EXPECT_DOUBLE_EQ(sideways(), 4);
+    EXPECT_TRUE(treeShows("net"));
+
+    // At full speed a ramp comes up the 30 degree slope by 100 pixels a frame.
+    ASSERT_TRUE(app->stepUntil([this] { return run->getRamp() != nullptr; }, 500));
+    const Point created{run->getRamp()->x(), run->getRamp()->y()};
+    step();
+    EXPECT_NEAR(created.x - run->getRamp()->x(), 86.6025, 1e-4);
+    EXPECT_NEAR(created.y - run->getRamp()->y(), 50, 1e-9);
+    EXPECT_TRUE(treeShows("blur"));
+    EXPECT_EQ(run->mcSoleil->y(), sunAsDrawn);
+
+    // Level 1 opens with a high ramp: half the jump is 100 frames, and the slope sinks by 100 squared over 2.
+    player(Style::Idle).playToTakeOff();
+    EXPECT_DOUBLE_EQ(sideways(), 2);
+    player(Style::Idle).step(99);
+    EXPECT_EQ(run->mcPerso->getDelta(), 0);
+    EXPECT_DOUBLE_EQ(slope.y(), slopeAtRest + 5000);
+    EXPECT_DOUBLE_EQ(mountains.y(), mountainsAtRest + 2500);
+    EXPECT_DOUBLE_EQ(run->mcSoleil->y(), -2300 + 5000);
+
+    player(Style::Idle).playJumps();
+    EXPECT_DOUBLE_EQ(slope.y(), slopeAtRest);
+    EXPECT_DOUBLE_EQ(mountains.y(), mountainsAtRest);
+    EXPECT_DOUBLE_EQ(run->mcSoleil->y(), -2300);
 }
 
 TEST_F(RunTest, ThePortalTrackerIsOffWithoutItsSetting)

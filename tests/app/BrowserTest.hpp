@@ -34,6 +34,16 @@ protected:
         EXPECT_EQ(std::pair(holdings()["zots"].toInt(), holdings()["cash"].toInt()), std::pair(zots, cash))
             << "on the server";
     }
+
+    /// Right after a start: the game shows what the server holds, down to the energy and every item.
+    void expectAllAsOnTheServer()
+    {
+        const Value server = holdings();
+        expectBalances(server["zots"].toInt(), server["cash"].toInt());
+        EXPECT_EQ(bannerEnergy(), static_cast<int>(server["energy"].toNumber())) << "the energy";
+        for (const auto& [item, count] : server["stock"].entries())
+            EXPECT_EQ(profile().getStockItem(item).nb, count.toInt()) << item;
+    }
 };
 
 } // namespace glisk

@@ -30,6 +30,7 @@ TEST_F(EarnMoreTest, ACodePaysOnceAndStaysOutOfEveryTrace)
     leave(EARN_MORE);
 
     startToMenu();
+    expectAllAsOnTheServer();
     expectBalances(200, 10);
 }
 

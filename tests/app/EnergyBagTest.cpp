@@ -45,6 +45,7 @@ TEST_F(EnergyBagTest, AnItemBoughtFromTheBagRefillsAndStartsTheRun)
     startToMenu();
     expectBalances(130, 10);
     EXPECT_EQ(std::pair(bannerEnergy(), stock("energy_small")), std::pair(25, 0));
+    expectAllAsOnTheServer();
 }
 
 TEST_F(EnergyBagTest, AVideoRefillsOnceAndOnlyWhenItWasWatched)
@@ -69,6 +70,7 @@ TEST_F(EnergyBagTest, AVideoRefillsOnceAndOnlyWhenItWasWatched)
     waitFor("mcPerso");
     startToMenu();
     EXPECT_EQ(std::pair(bannerEnergy(), stock("energy_medium")), std::pair(50, 0));
+    expectAllAsOnTheServer();
 }
 
 TEST_F(EnergyBagTest, TwoChecksThatWaitInLineCreditOneVideoOnce)

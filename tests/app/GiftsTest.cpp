@@ -69,6 +69,7 @@ TEST_F(GiftsTest, GiftsReachAnotherPlayerOnceAndInOrder)
     step(25);
     EXPECT_FALSE(shown(RECEPTION));
     EXPECT_EQ(std::pair(stock("energy_medium"), stock("energy_small")), std::pair(1, 1));
+    expectAllAsOnTheServer();
 }
 
 TEST_F(GiftsTest, NothingIsRegisteredAfterACancelOrForAnAnswerThatNobodyAskedFor)

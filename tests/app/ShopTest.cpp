@@ -38,6 +38,7 @@ TEST_F(ShopTest, BuysWithEachCurrencyAndKeepsItAllAfterARestart)
     startToMenu();
     expectBalances(75, 6);
     EXPECT_EQ(std::pair(stock("energy_full"), stock("energy_small")), std::pair(1, 5));
+    expectAllAsOnTheServer();
 }
 
 TEST_F(ShopTest, TooLittleCashLeadsToThePacksAndBackToTheSamePage)
@@ -69,6 +70,7 @@ TEST_F(ShopTest, TooLittleCashLeadsToThePacksAndBackToTheSamePage)
     startToMenu();
     expectBalances(150, 18);
     EXPECT_EQ(stock("energy_full"), 5);
+    expectAllAsOnTheServer();
 }
 
 TEST_F(ShopTest, APaymentIsCreditedOnceHoweverOftenThePageGivesTheFocusBack)

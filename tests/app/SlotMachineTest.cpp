@@ -21,6 +21,7 @@ TEST_F(SlotMachineTest, PaysOnceADayAndOpensOneMoreReelTheNextDay)
     EXPECT_FALSE(opensAgain());
 
     startToMenu();
+    expectAllAsOnTheServer();
     expectBalances(zots, STARTING_CASH);
     EXPECT_FALSE(opensAgain());
 

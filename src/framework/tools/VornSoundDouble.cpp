@@ -1,6 +1,12 @@
 #include "framework/tools/VornSoundDouble.hpp"
 
 namespace glisk {
+namespace {
+
+/// A speed that switches within the call.
+constexpr double AT_ONCE = 100;
+
+} // namespace
 
 Ref<SoundChannel> VornSoundDouble::play(double startTime, int loops, double volume,
                                         VornSoundGetTimer* syncWith)
@@ -25,12 +31,15 @@ void VornSoundDouble::setLeftSidePercent(double value)
     setSideValue(false, 1 - value);
 }
 
+// A speed of 0 or less would never arrive.
 void VornSoundDouble::switchSound(double toLeftPercent, double speed, double startLeftPercent)
 {
+    if (!(speed > 0))
+        speed = AT_ONCE;
     m_speedSwitch = speed / 100;
     m_finalPctLeft = toLeftPercent == -1 ? getLeftPct() : toLeftPercent;
     setLeftSidePercent(startLeftPercent == -1 ? getLeftPct() : startLeftPercent);
-    if (speed < 100)
+    if (speed < AT_ONCE)
         setOnEF({this, &VornSoundDouble::switchingSound});
     else
         switchingSound();

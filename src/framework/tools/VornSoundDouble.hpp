@@ -18,8 +18,8 @@ public:
     void setSideValue(bool leftSound, double value = 1);
     /// Gives the left track that share and the right track the rest.
     void setLeftSidePercent(double value);
-    /// Moves the left share by `speed` percent a frame, or at once from 100 up; -1 stands for the current
-    /// share. VornSoundEvent::SWITCHING_COMPLETE follows.
+    /// Moves the left share by `speed` percent a frame, or at once from 100 up and for a speed that is no
+    /// positive number; -1 stands for the current share. VornSoundEvent::SWITCHING_COMPLETE follows.
     void switchSound(double toLeftPercent = -1, double speed = 100, double startLeftPercent = -1);
     double getLeftPct() const { return sndTransform().leftToLeft; }
 

@@ -168,6 +168,14 @@ TEST_F(VornSoundTest, ATwoTrackSoundCrossfadesFromOneSideToTheOther)
     tracks->switchSound(0.5);
     EXPECT_EQ(events, 2);
     expectLeftShare(0.5);
+
+    // A speed that would never arrive switches at once.
+    for (const double speed : {0.0, -5.0, double(NAN)}) {
+        tracks->switchSound(1, speed);
+        tracks->switchSound(0.25, speed);
+    }
+    EXPECT_EQ(events, 8);
+    expectLeftShare(0.25);
 }
 
 } // namespace

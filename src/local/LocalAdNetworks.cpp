@@ -14,9 +14,15 @@ constexpr Phrase MESSAGE{.en = "Nothing to sell, just fresh snow. Thanks for pla
                          .pt = "Nada à venda, só neve fresca. Valeu por jogar!"};
 constexpr Phrase CLOSE{.en = "Close", .fr = "Fermer", .de = "Schließen", .es = "Cerrar", .pt = "Fechar"};
 
+void report(const AdNetwork& network, std::initializer_list<EventType> outcomes)
+{
+    for (const EventType outcome : outcomes)
+        network.outcomes().dispatchEvent(Event(outcome));
+}
+
 void report(const AdNetwork& network, EventType outcome)
 {
-    network.outcomes().dispatchEvent(Event(outcome));
+    report(network, {outcome});
 }
 
 } // namespace
@@ -46,6 +52,8 @@ void LocalChartboost::cacheInterstitial()
 {
     answerLater("cacheInterstitial", Value::list(), [this](Conduct conduct) {
         m_cached = conduct == Conduct::Answer;
+        if (conduct == Conduct::Garbage)
+            return report(*this, {CLOSED, CLICKED, DISMISSED});
         report(*this, m_cached ? CACHED : FAILED_TO_LOAD);
     });
 }
@@ -54,6 +62,8 @@ void LocalChartboost::showInterstitial()
 {
     m_cached = false;
     answerLater("showInterstitial", Value::list(), [this](Conduct conduct) {
+        if (conduct == Conduct::Garbage)
+            return report(*this, {CACHED, DISMISSED, DISMISSED});
         if (conduct != Conduct::Answer)
             return report(*this, FAILED_TO_LOAD);
         showCard([this] {
@@ -74,6 +84,8 @@ void LocalAdMob::showInterstitial(const std::vector<std::string>& testDevices)
     for (const std::string& id : testDevices)
         devices.push(id);
     answerLater("showInterstitial", Value::list({devices}), [this](Conduct conduct) {
+        if (conduct == Conduct::Garbage)
+            return report(*this, {SCREEN_DISMISSED, LEAVE_APPLICATION, RECEIVED, RECEIVED});
         if (conduct != Conduct::Answer)
             return report(*this, FAILED_TO_RECEIVE);
         showCard([this] { report(*this, SCREEN_DISMISSED); });

@@ -7,7 +7,8 @@ namespace glisk {
 
 class StandInDialog;
 
-/// Base of the advertisement stand-ins, which show a house card that its button "adClose" closes.
+/// Base of the advertisement stand-ins, which show a house card that its button "adClose" closes. Told to
+/// refuse or fail, they report a failure; to answer garbage, outcomes out of place and twice, with no card.
 class HouseAds : public StandIn
 {
 protected:

@@ -2,8 +2,15 @@
 
 #include "local/StandInDialog.hpp"
 #include "runtime/Runtime.hpp"
+#include "runtime/core/Error.hpp"
 
 namespace glisk {
+namespace {
+
+/// No outcome that the dialog knows.
+constexpr auto NONSENSE = static_cast<AppRating::Outcome>(-1);
+
+} // namespace
 
 void LocalRating::setStoreIds(const std::string& android, const std::string& ios)
 {
@@ -17,10 +24,17 @@ void LocalRating::setDebugMode(bool on)
 
 void LocalRating::show()
 {
-    const bool opens = receive("show") == Conduct::Answer;
-    if (opens)
+    const Conduct conduct = receive("show");
+    if (conduct == Conduct::Silent)
+        return;
+    if (conduct == Conduct::Fail)
+        throw Error("the rating dialog cannot open");
+    if (conduct == Conduct::Answer)
         openDialog();
-    runtime().post(guarded(this, [this, opens] { report(opens ? Outcome::Displayed : Outcome::Cancelled); }));
+    const Outcome first = conduct == Conduct::Answer   ? Outcome::Displayed
+                          : conduct == Conduct::Refuse ? Outcome::Cancelled
+                                                       : NONSENSE;
+    runtime().post(guarded(this, [this, first] { report(first); }));
 }
 
 void LocalRating::openDialog()

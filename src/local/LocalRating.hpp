@@ -6,7 +6,8 @@
 namespace glisk {
 
 /// The service "rating": a dialog with the buttons rateNow, rateLater and rateNever. There is no store to
-/// open, so a rating is only recorded. Told not to answer, it cancels.
+/// open, so a rating is only recorded. Told to refuse, it cancels; to fail, show() throws; to answer garbage,
+/// it reports an outcome that is none of the known ones; to stay silent, it neither opens nor reports.
 class LocalRating final : public StandIn, public AppRating
 {
 public:

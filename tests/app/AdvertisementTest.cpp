@@ -107,8 +107,12 @@ TEST_F(AdvertisementTest, ANetworkThatFailsOrStaysSilentGivesTheGameBack)
         const char* lastLine;
         int mostFrames;
     };
+    // Outcomes out of place are ignored: a close ends Chartboost, and only the time-out an empty AdMob
+    // screen.
     const Case cases[] = {{"chartboost", Conduct::Fail, "close ChartBoost", SECOND},
-                          {"admob", Conduct::Garbage, "error AdMob", SECOND},
+                          {"admob", Conduct::Fail, "error AdMob", SECOND},
+                          {"chartboost", Conduct::Garbage, "close ChartBoost", SECOND},
+                          {"admob", Conduct::Garbage, "timeout AdMob", TIME_OUT + SECOND},
                           {"chartboost", Conduct::Silent, "timeout ChartBoost", TIME_OUT + SECOND},
                           {"admob", Conduct::Silent, "timeout AdMob", TIME_OUT + SECOND}};
     startAtMenu();

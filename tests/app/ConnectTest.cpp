@@ -60,6 +60,11 @@ TEST_F(ConnectTest, TheServerHearsOfThePlayersLikesFriendsAndScore)
                     R"("nbAppFriends":1,"likeTarvik":false,"likeGame":true,"version":")")));
     EXPECT_THAT(calls, testing::Contains(R"(server.SetScore [{"score":100,"stats":{},"friends":[")" + bob +
                                          R"("]}])"));
+
+    // An answer that leaves a page out keeps no like of the account before.
+    ASSERT_EQ(Config::get("hasLikedGame"), Value(true));
+    VeskaLoader::getInstance().onFacebookGetLikes(Value::list({Value::map({{"name", "fantarvik"}})}), "");
+    EXPECT_EQ(Config::get("hasLikedGame"), Value(false));
 }
 
 TEST_F(ConnectTest, DecliningOrCancellingLeadsToTheMedals)

@@ -105,6 +105,7 @@ LoopbackServer::LoopbackServer(std::size_t maxBodyBytes, Handler handler)
         throw Error("the local game server cannot listen on {}", HOST);
     m_address = fmt::format("http://{}:{}/", HOST, port);
     m_listener->start();
+    Log::trace("LoopbackServer: listening on {}", m_address);
 }
 
 LoopbackServer::~LoopbackServer() = default;

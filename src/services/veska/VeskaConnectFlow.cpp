@@ -119,11 +119,11 @@ void VeskaConnectFlow::updateSavedDatas()
     veska().registerSavedDatas();
 }
 
+// A page whose set is missing is not liked, so that no like of an account before stays with this one.
 void VeskaConnectFlow::onLikes(const Value& results, const std::string&)
 {
     for (const FanPage& page : FAN_PAGES) {
-        if (!results.isList())
-            Config::set(page.likedSetting, false);
+        Config::set(page.likedSetting, false);
         for (const Value& set : results.items()) {
             if (set["name"] == page.name)
                 Config::set(page.likedSetting, !set["fql_result_set"].item(0)["page_id"].toString().empty());

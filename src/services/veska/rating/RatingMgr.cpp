@@ -6,6 +6,7 @@
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/outside/OutsideServices.hpp"
+#include "runtime/time/Timer.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaMobileSavedDatas.hpp"
 #include "services/veska/achievements/MetasMgr.hpp"
@@ -49,6 +50,7 @@ bool RatingMgr::showRatingPopup(std::function<void()> callback, bool force)
         return false;
     addEvent();
     m_shown = true;
+    m_displayWait = Timer::after(DISPLAY_WAIT_MILLIS, {this, &RatingMgr::onDisplayWaitOver});
     try {
         m_facility->show();
     } catch (const Error& error) {
@@ -70,6 +72,8 @@ void RatingMgr::removeEvent()
 
 void RatingMgr::onOutcome(AppRating::Outcome outcome)
 {
+    if (const auto wait = std::exchange(m_displayWait, nullptr))
+        wait->stop();
     if (outcome == AppRating::Outcome::Displayed)
         return;
     const auto record = VeskaLoader::getInstance().getSavedDatas();
@@ -81,6 +85,12 @@ void RatingMgr::onOutcome(AppRating::Outcome outcome)
         record->save();
     }
     onRemoveRatingPopup();
+}
+
+void RatingMgr::onDisplayWaitOver()
+{
+    Log::warning("The rating dialog did not show; the game goes on without it");
+    onOutcome(AppRating::Outcome::Cancelled);
 }
 
 void RatingMgr::onRemoveRatingPopup()

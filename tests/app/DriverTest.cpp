@@ -14,7 +14,9 @@ TEST_F(DriverTest, CommandsDriveTheScreenAndDescribeIt)
     options.size = ScreenSize{400, 250};
     start();
     runtime().classes().loadLibrary(R"(<library><symbol class="test.Form" frames="3">
-        <text name="field" input="true" x="10" y="20" width="100" height="30"/></symbol></library>)",
+        <text name="field" input="true" x="10" y="20" width="100" height="30"/>
+        <look name="face" frames="2" y="60"><shape box="0 0 40 20"><key frame="2" x="40"/></shape></look>
+        </symbol></library>)",
                                     "test");
     runtime().overlay().addChild(runtime().classes().create<DisplayObject>("test.Form"));
 
@@ -29,6 +31,11 @@ TEST_F(DriverTest, CommandsDriveTheScreenAndDescribeIt)
 
     runCommand(*app, "shot " + dataDir.path() + "/shot.png");
     EXPECT_EQ(BitmapData::decode(dataDir.read("shot.png"))->rect(), (Rect{0, 0, 400, 250}));
+    // A look has a class of its own that no scope lists, but that the tree tells.
+    const std::string look = runCommand(*app, "tree face")["tree"]["class"].toString();
+    EXPECT_TRUE(runCommand(*app, "sheet " + look + " " + dataDir.path() + "/sheet.png")["ok"].toBool());
+    const auto sheet = BitmapData::decode(dataDir.read("sheet.png"));
+    EXPECT_GT(sheet->width(), sheet->height());
 
     for (const char* bad : {"", "dance", "step", "step -1", "move 1", "click a b",
                             "shot /no/such/folder/x.png", "sheet Nothing x.png"})

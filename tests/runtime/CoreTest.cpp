@@ -1,11 +1,15 @@
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Numbers.hpp"
 #include "runtime/core/Text.hpp"
+#include "runtime/display/MovieClip.hpp"
+#include "runtime/io/Transfer.hpp"
 #include "runtime/io/XmlDocument.hpp"
 #include "runtime/time/Timer.hpp"
 #include "runtime/time/Tween.hpp"
 #include "runtime/time/TweenTimeline.hpp"
 #include "support/RuntimeTest.hpp"
+
+#include <gmock/gmock.h>
 
 #include <cmath>
 
@@ -104,6 +108,45 @@ TEST_F(TimeTest, ATimelineRunsTweensInTurnFromWhereTheValueStands)
     EXPECT_EQ(sprite->x(), 0);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(timeline->isPlaying());
+}
+
+TEST_F(TimeTest, AFrameRunsItsPartsInOneOrderAndReachesObjectsOffTheTree)
+{
+    loadSymbols(R"(<symbol class="S" frames="2"/>)");
+    const auto clip = runtime().classes().create<MovieClip>("S");
+    step();
+    std::vector<std::string> order;
+    const auto say = [&order, &clip](const char* part) {
+        return [&order, &clip, part] { order.push_back(fmt::format("{} {}", part, clip->currentFrame())); };
+    };
+    runtime().assets().put("a.txt", "a");
+    Transfer::start({"a.txt"}, [say](const Response&) { say("transfer")(); });
+    runtime().post(say("task"));
+    Timer::after(0, {nullptr, say("timer")});
+    const auto tween = make<Tween>(1);
+    tween->to([] { return 0.0; }, [say](double value) { value > 0 ? say("tween")() : void(); }, 1);
+    tween->play();
+    const Listener frame(nullptr, say("frame"));
+    clip->addEventListener(Event::ENTER_FRAME, frame);
+    clip->setFrameScript(2, say("script"));
+
+    step();
+    tween->kill();
+    clip->removeEventListener(Event::ENTER_FRAME, frame);
+    step(2);
+    EXPECT_THAT(order, testing::ElementsAre("transfer 1", "task 1", "timer 1", "tween 1", "frame 2",
+                                            "script 2", "script 2"));
+
+    // The tick holds its object, which may drop the last reference to itself.
+    auto ticker = make<Sprite>();
+    const Weak<Sprite> watched = ticker;
+    Sprite* self = ticker.get();
+    ticker->addEventListener(Event::ENTER_FRAME, {self, [&ticker, self] {
+                                                      ticker.reset();
+                                                      self->setX(self->x() + 1);
+                                                  }});
+    step(2);
+    EXPECT_TRUE(watched.expired());
 }
 
 } // namespace

@@ -56,6 +56,18 @@ void showFrame(DisplayObject& object, int frame)
     });
 }
 
+/// A look drawn inside another symbol has a class that no scope lists, but the tree names it; a copy of the
+/// one on the screen serves.
+Ref<DisplayObject> createByClass(std::string_view className)
+{
+    if (runtime().classes().find(className))
+        return runtime().classes().create<DisplayObject>(className);
+    const auto shown = Harness::find(className);
+    if (shown && shown->className() == className && shown->getClass())
+        return shown->getClass()->create<DisplayObject>();
+    throw Error("there is no class \"{}\", nor anything of that class on the screen", className);
+}
+
 } // namespace
 
 void Harness::shot(const std::string& file)
@@ -90,7 +102,7 @@ void Harness::sheet(std::string_view className, const std::string& file)
     // Texts are only filled in on the display tree.
     const auto holder = make<Sprite>();
     holder->setVisible(false);
-    const auto symbol = runtime().classes().create<DisplayObject>(className);
+    const auto symbol = createByClass(className);
     holder->addChild(symbol);
     runtime().overlay().addChild(holder);
     const std::unique_ptr<Sprite, void (*)(Sprite*)> leave(holder.get(),

@@ -31,6 +31,8 @@ public:
     double frameRate() const { return m_frameRate; }
     void setFrameRate(double rate);
 
+    /// Kept for the application to read back. The renderer draws every quality alike, at its best: its
+    /// drawings are mostly cached, so a rougher one would save little and be seen.
     StageQuality quality() const { return m_quality; }
     void setQuality(StageQuality quality) { m_quality = quality; }
 

@@ -174,11 +174,12 @@ bool Fonts::loadFallback()
 
 // g++ tells of ASan by a macro, and clang does not.
 #if defined(__SANITIZE_ADDRESS__) || defined(__clang__)
-// Fontconfig reaches its blocks through offsets, which the leak checker cannot follow. These stand here so
-// that every executable that uses fonts links them.
+// Fontconfig reaches its blocks through offsets, which the leak checker cannot follow, and SDL leaves
+// libdbus's process-wide state for the process's end on purpose, since another user may share it. These
+// stand here so that every executable links them.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so";
 }
 
 extern "C" const char* __lsan_default_options()

@@ -14,6 +14,7 @@
 #include "runtime/graphics/BitmapData.hpp"
 #include "runtime/input/Input.hpp"
 #include "runtime/library/ClassScope.hpp"
+#include "runtime/text/TextField.hpp"
 
 #include <cmath>
 #include <set>
@@ -199,6 +200,53 @@ TEST_F(DrawingsTest, ASteadySweepPassesEveryChain)
         }
     }
 }
+
+/// Every text field in the object and below it.
+void listFields(DisplayObject& object, std::vector<const TextField*>& fields)
+{
+    if (const auto* field = dynamic_cast<const TextField*>(&object))
+        fields.push_back(field);
+    if (const Sprite* container = object.asSprite()) {
+        for (const auto& child : container->children())
+            listFields(*child, fields);
+    }
+}
+
+class TextsTest : public AppTest, public testing::WithParamInterface<const char*>
+{};
+
+TEST_P(TextsTest, EveryTextOfTheDrawingsFitsWithoutShrinkingPastReading)
+{
+    // In stage pixels: the drawings use 16 or more, and fitting may take a little off.
+    constexpr double SMALLEST_SIZE = 14;
+    options.size = ScreenSize{800, 500};
+    options.language = GetParam();
+    startToMenu();
+    for (const Class* each : runtime().classes().ownClasses()) {
+        if (!each->isSymbol())
+            continue;
+        const auto object = each->create<DisplayObject>();
+        runtime().stage().addChild(object);
+        step();
+        std::vector<const TextField*> fields;
+        listFields(*object, fields);
+        for (const TextField* field : fields) {
+            const Matrix transform = field->globalMatrix();
+            const double size = field->textFormat().size *
+                                std::sqrt(std::abs(transform.a * transform.d - transform.b * transform.c));
+            const std::string& text = field->text();
+            EXPECT_FALSE(text.ends_with("...") || text == "** too long **")
+                << each->name() << " cuts \"" << text << "\"";
+            EXPECT_TRUE(text.empty() || size >= SMALLEST_SIZE)
+                << each->name() << " shrinks \"" << text << "\" to " << size << " px";
+        }
+        object->removeFromParent();
+        step();
+    }
+    EXPECT_EQ(takeErrors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextsTest, testing::Values("en", "fr", "de", "es", "pt"));
 
 } // namespace
 } // namespace glisk

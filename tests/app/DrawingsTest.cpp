@@ -2,6 +2,8 @@
 
 #include "app/AppTest.hpp"
 #include "drive/RunPlayer.hpp"
+#include "framework/lang/ExtendedLocale.hpp"
+#include "framework/text/ExtendedTextField.hpp"
 #include "framework/utils/StateMgr.hpp"
 #include "game/Gmgr.hpp"
 #include "game/lvld/Figures.hpp"
@@ -201,21 +203,31 @@ TEST_F(DrawingsTest, ASteadySweepPassesEveryChain)
     }
 }
 
-/// Every text field in the object and below it.
-void listFields(DisplayObject& object, std::vector<const TextField*>& fields)
+struct Texts
+{
+    std::vector<const TextField*> fields;
+    /// The string ids that the drawing gives its texts, also those that its templates put together.
+    std::vector<std::string> ids;
+};
+
+/// Every text in the object and below it.
+void listTexts(DisplayObject& object, Texts& texts)
 {
     if (const auto* field = dynamic_cast<const TextField*>(&object))
-        fields.push_back(field);
+        texts.fields.push_back(field);
+    if (const auto* localiser = dynamic_cast<const ExtendedTextField*>(&object);
+        localiser && !localiser->stringID.empty())
+        texts.ids.push_back(localiser->stringID);
     if (const Sprite* container = object.asSprite()) {
         for (const auto& child : container->children())
-            listFields(*child, fields);
+            listTexts(*child, texts);
     }
 }
 
 class TextsTest : public AppTest, public testing::WithParamInterface<const char*>
 {};
 
-TEST_P(TextsTest, EveryTextOfTheDrawingsFitsWithoutShrinkingPastReading)
+TEST_P(TextsTest, EveryTextOfTheDrawingsExistsAndFitsWithoutShrinkingPastReading)
 {
     // In stage pixels: the drawings use 16 or more, and fitting may take a little off.
     constexpr double SMALLEST_SIZE = 14;
@@ -228,9 +240,12 @@ TEST_P(TextsTest, EveryTextOfTheDrawingsFitsWithoutShrinkingPastReading)
         const auto object = each->create<DisplayObject>();
         runtime().stage().addChild(object);
         step();
-        std::vector<const TextField*> fields;
-        listFields(*object, fields);
-        for (const TextField* field : fields) {
+        Texts texts;
+        listTexts(*object, texts);
+        for (const std::string& id : texts.ids)
+            EXPECT_TRUE(ExtendedLocale::isIDSExist(ExtendedLocale::prefixedID(id)))
+                << each->name() << " uses " << id;
+        for (const TextField* field : texts.fields) {
             const Matrix transform = field->globalMatrix();
             const double size = field->textFormat().size *
                                 std::sqrt(std::abs(transform.a * transform.d - transform.b * transform.c));

@@ -2,6 +2,8 @@
 
 #include "app/AppTest.hpp"
 #include "drive/RunPlayer.hpp"
+#include "framework/lang/ExtendedLocale.hpp"
+#include "framework/text/ExtendedTextField.hpp"
 #include "framework/utils/StateMgr.hpp"
 #include "game/Gmgr.hpp"
 #include "game/lvld/Figures.hpp"
@@ -14,6 +16,7 @@
 #include "runtime/graphics/BitmapData.hpp"
 #include "runtime/input/Input.hpp"
 #include "runtime/library/ClassScope.hpp"
+#include "runtime/text/TextField.hpp"
 
 #include <cmath>
 #include <set>
@@ -199,6 +202,66 @@ TEST_F(DrawingsTest, ASteadySweepPassesEveryChain)
         }
     }
 }
+
+struct Texts
+{
+    std::vector<const TextField*> fields;
+    /// The string ids that the drawing gives its texts, also those that its templates put together.
+    std::vector<std::string> ids;
+};
+
+/// Every text in the object and below it.
+void listTexts(DisplayObject& object, Texts& texts)
+{
+    if (const auto* field = dynamic_cast<const TextField*>(&object))
+        texts.fields.push_back(field);
+    if (const auto* localiser = dynamic_cast<const ExtendedTextField*>(&object);
+        localiser && !localiser->stringID.empty())
+        texts.ids.push_back(localiser->stringID);
+    if (const Sprite* container = object.asSprite()) {
+        for (const auto& child : container->children())
+            listTexts(*child, texts);
+    }
+}
+
+class TextsTest : public AppTest, public testing::WithParamInterface<const char*>
+{};
+
+TEST_P(TextsTest, EveryTextOfTheDrawingsExistsAndFitsWithoutShrinkingPastReading)
+{
+    // In stage pixels: the drawings use 16 or more, and fitting may take a little off.
+    constexpr double SMALLEST_SIZE = 14;
+    options.size = ScreenSize{800, 500};
+    options.language = GetParam();
+    startToMenu();
+    for (const Class* each : runtime().classes().ownClasses()) {
+        if (!each->isSymbol())
+            continue;
+        const auto object = each->create<DisplayObject>();
+        runtime().stage().addChild(object);
+        step();
+        Texts texts;
+        listTexts(*object, texts);
+        for (const std::string& id : texts.ids)
+            EXPECT_TRUE(ExtendedLocale::isIDSExist(ExtendedLocale::prefixedID(id)))
+                << each->name() << " uses " << id;
+        for (const TextField* field : texts.fields) {
+            const Matrix transform = field->globalMatrix();
+            const double size = field->textFormat().size *
+                                std::sqrt(std::abs(transform.a * transform.d - transform.b * transform.c));
+            const std::string& text = field->text();
+            EXPECT_FALSE(text.ends_with("...") || text == "** too long **")
+                << each->name() << " cuts \"" << text << "\"";
+            EXPECT_TRUE(text.empty() || size >= SMALLEST_SIZE)
+                << each->name() << " shrinks \"" << text << "\" to " << size << " px";
+        }
+        object->removeFromParent();
+        step();
+    }
+    EXPECT_EQ(takeErrors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextsTest, testing::Values("en", "fr", "de", "es", "pt"));
 
 } // namespace
 } // namespace glisk

@@ -16,7 +16,7 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 
-constexpr const char* EMPTY = "... 0pts";
+constexpr const char* EMPTY = "... 0 pts";
 
 class FriendsBoardTest : public RoadTest
 {
@@ -43,8 +43,11 @@ protected:
     std::vector<std::string> lines()
     {
         std::vector<std::string> all;
-        for (int index = 0; index < 6; ++index)
-            all.push_back(text::replaceAll(textOf(line(index)->name()), "\n", " "));
+        for (int index = 0; index < 6; ++index) {
+            // The unit keeps to its number with a no-break space.
+            const std::string shown = text::replaceAll(textOf(line(index)->name()), "\u00A0", " ");
+            all.push_back(text::replaceAll(shown, "\n", " "));
+        }
         return all;
     }
 
@@ -74,7 +77,7 @@ TEST_F(FriendsBoardTest, ARunLeadsPastTheBoardAndTheMedalsToAnAdvertisementThenT
     click("btnConnect", TIME_OUT);
     waitForBoard();
     const int score = stat(MetasMgr::HIGHSCORE);
-    const std::string ada = fmt::format("1 Ada {}pts", score);
+    const std::string ada = fmt::format("1 Ada {} pts", score);
     EXPECT_GT(score, 0);
     EXPECT_THAT(lines(), ElementsAre(ada, EMPTY, EMPTY, EMPTY, EMPTY, EMPTY));
     EXPECT_EQ(line(0)->getStateToString(), "player");
@@ -99,7 +102,7 @@ TEST_F(FriendsBoardTest, ASecondPlayerSeesBothAndTheFirstIsRemembered)
 {
     post("Ada", 900);
     post("#name# <b>", 1200);
-    EXPECT_THAT(lines(), ElementsAre("1 #name# <b> 1200pts", "2 Ada 900pts", EMPTY, EMPTY, EMPTY, EMPTY));
+    EXPECT_THAT(lines(), ElementsAre("1 #name# <b> 1200 pts", "2 Ada 900 pts", EMPTY, EMPTY, EMPTY, EMPTY));
 
     startAs("Ada");
     click("btnHigh");
@@ -119,32 +122,32 @@ TEST_F(FriendsBoardTest, PagesAndJumpsOnBothTabs)
     EXPECT_THAT(usableControls(), ElementsAre("all_mc", "exit_btn")) << "six players make one page";
 
     post("Ada", 50);
-    EXPECT_THAT(lines(), ElementsAre("7 Ada 50pts", EMPTY, EMPTY, EMPTY, EMPTY, EMPTY));
+    EXPECT_THAT(lines(), ElementsAre("7 Ada 50 pts", EMPTY, EMPTY, EMPTY, EMPTY, EMPTY));
     EXPECT_THAT(usableControls(), ElementsAre("all_mc", "player_mc", "prev_mc", "exit_btn"));
     use("prev_mc");
-    EXPECT_THAT(lines(), ElementsAre("1 P6 600pts", "2 P5 500pts", "3 P4 400pts", "4 P3 300pts",
-                                     "5 P2 200pts", "6 P1 100pts"));
+    EXPECT_THAT(lines(), ElementsAre("1 P6 600 pts", "2 P5 500 pts", "3 P4 400 pts", "4 P3 300 pts",
+                                     "5 P2 200 pts", "6 P1 100 pts"));
     EXPECT_THAT(usableControls(), ElementsAre("all_mc", "me_mc", "next_mc", "exit_btn"));
     EXPECT_TRUE(app->stepUntil([] { return hasAvatar(0) && hasAvatar(5); }, 20));
     use("next_mc");
-    EXPECT_EQ(lines()[0], "7 Ada 50pts");
+    EXPECT_EQ(lines()[0], "7 Ada 50 pts");
     EXPECT_FALSE(hasAvatar(5));
     use("player_mc");
-    EXPECT_EQ(lines()[0], "1 P6 600pts");
+    EXPECT_EQ(lines()[0], "1 P6 600 pts");
     use("me_mc");
-    EXPECT_EQ(lines()[0], "7 Ada 50pts");
+    EXPECT_EQ(lines()[0], "7 Ada 50 pts");
 
     // With no friends to be had, the two tabs differ.
     startAs("Ada");
     tell("facebook", "friendsWhoPlay", Conduct::Fail);
     click("btnHigh");
     waitForBoard();
-    EXPECT_THAT(lines(), ElementsAre("1 Ada 50pts", EMPTY, EMPTY, EMPTY, EMPTY, EMPTY));
+    EXPECT_THAT(lines(), ElementsAre("1 Ada 50 pts", EMPTY, EMPTY, EMPTY, EMPTY, EMPTY));
     use("all_mc");
-    EXPECT_EQ(lines()[0], "7 Ada 50pts");
+    EXPECT_EQ(lines()[0], "7 Ada 50 pts");
     EXPECT_THAT(usableControls(), ElementsAre("fb_mc", "player_mc", "prev_mc", "exit_btn"));
     use("fb_mc");
-    EXPECT_EQ(lines()[0], "1 Ada 50pts");
+    EXPECT_EQ(lines()[0], "1 Ada 50 pts");
 }
 
 TEST_F(FriendsBoardTest, ClosingItWhileItWaitsFreesTheServerForTheNextCall)
@@ -160,7 +163,7 @@ TEST_F(FriendsBoardTest, ClosingItWhileItWaitsFreesTheServerForTheNextCall)
     endRunWith(200);
     waitFor("fb_mc", 25);
     waitForBoard();
-    EXPECT_EQ(lines()[0], "1 Ada 200pts");
+    EXPECT_EQ(lines()[0], "1 Ada 200 pts");
 }
 
 TEST_F(FriendsBoardTest, APageThatFailsKeepsTheSpinnerTurningAndSoonSaysSo)
@@ -182,7 +185,7 @@ TEST_F(FriendsBoardTest, APageThatFailsKeepsTheSpinnerTurningAndSoonSaysSo)
     GUIDispatcher::getInstance().dispatchEvent(VeskaScoresEvent(VeskaScoresEvent::INIT_FINISH));
     EXPECT_FALSE(shown("mcLate"));
     waitForBoard();
-    EXPECT_EQ(lines()[0], "1 Ada 100pts");
+    EXPECT_EQ(lines()[0], "1 Ada 100 pts");
 }
 
 TEST_F(FriendsBoardTest, ALineCanOfferAChallenge)

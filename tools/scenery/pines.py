@@ -7,6 +7,7 @@ from svg import *
 
 LIT, SHADED, SNOW, SNOW_SHADE = "#1B7059", "#0F4439", "#FFFFFF", "#C9E1F5"
 ALONG = (math.cos(math.pi / 6), math.sin(math.pi / 6))
+GHOST_STEPS, GHOST_ALPHA = 8, 0.25
 SLENDERNESS = 0.27
 
 
@@ -68,8 +69,10 @@ def sharp(height):
 
 def blurred(height):
     rng = Random(height)
-    ghosts = [use("pine", ALONG[0] * d, ALONG[1] * d, opacity=alpha)
-              for d, alpha in [(-20, 0.1), (20, 0.1), (-15, 0.16), (15, 0.16), (-10, 0.25), (10, 0.25), (-5, 0.35), (5, 0.35), (0, 0.45)]]
+    # Copies 2.5 px apart, faint at the ends, so that the smear has no steps; the nearest is drawn last.
+    offsets = sorted((2.5 * step for step in range(-GHOST_STEPS, GHOST_STEPS + 1)), key=lambda d: (-abs(d), d))
+    ghosts = [use("pine", ALONG[0] * d, ALONG[1] * d, opacity=round(GHOST_ALPHA * (1 - abs(d) / 24), 3))
+              for d in offsets]
     streaks, y = [], -height * 0.93
     while y < -height * 0.16:
         reach = (y + height) * SLENDERNESS * 0.9 + rng.uniform(8, 26)

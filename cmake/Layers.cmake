@@ -11,7 +11,7 @@ function(glisk_layer name)
     add_custom_command(OUTPUT "${stamp}"
         COMMAND "${CMAKE_COMMAND}" "-DFOLDER=${folder}" "-DALLOWED=${name}|${allowed}" "-DSTAMP=${stamp}"
                 -P "${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake"
-        DEPENDS ${files}
+        DEPENDS ${files} "${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake"
         COMMENT "Checking the includes of ${name}"
         VERBATIM)
 

@@ -2,6 +2,7 @@
 
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
+#include "runtime/io/Files.hpp"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -17,19 +18,10 @@ namespace {
 constexpr int BUSY_LIMIT_MILLIS = 2000;
 constexpr double MAX_EXACT_INTEGER = 9'007'199'254'740'992.0;
 
-void makeFolders(const std::filesystem::path& folder)
-{
-    std::error_code ignored;
-    if (folder.empty() || std::filesystem::exists(folder, ignored))
-        return;
-    makeFolders(folder.parent_path());
-    ::mkdir(folder.c_str(), S_IRWXU);
-}
-
 // SQLite would make the file readable by all. If this fails, so does opening, which says why.
 void makePrivateFile(const std::filesystem::path& path)
 {
-    makeFolders(path.parent_path());
+    files::makeFolders(path.parent_path());
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file >= 0)
         ::close(file);

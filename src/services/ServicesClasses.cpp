@@ -50,6 +50,12 @@ void defineServicesClasses(ClassScope& scope)
     scope.define<SlotMachineWinPopUp>("net.tarvik.veska.slotmachine.SlotMachineWinPopUp");
     scope.define<SlotMachineWinPopUpInterS>("net.tarvik.veska.slotmachine.SlotMachineWinPopUpInterS");
     scope.define<TwitterBtn>("net.tarvik.veska.logo.TwitterBtn");
+    scope.define<VeskaAdMobile>("net.tarvik.veska.mobile.VeskaAdMobile");
+    scope.define<VeskaAdMobileInterS>("net.tarvik.veska.mobile.VeskaAdMobileInterS");
+    scope.define<VeskaCustomScreenDefault>("net.tarvik.veska.VeskaCustomScreenDefault");
+    scope.define<VeskaCustomScreenDefaultInterS>("net.tarvik.veska.VeskaCustomScreenDefaultInterS");
+    scope.define<VeskaDefaultScreenDefault>("net.tarvik.veska.VeskaDefaultScreenDefault");
+    scope.define<VeskaDefaultScreenDefaultInterS>("net.tarvik.veska.VeskaDefaultScreenDefaultInterS");
     scope.define<VeskaGUIAchievementLockedPanelInfos>(
         "net.tarvik.veska.achievements.VeskaGUIAchievementLockedPanelInfos");
     scope.define<VeskaGUIAchievementPanelInfos>(
@@ -57,15 +63,11 @@ void defineServicesClasses(ClassScope& scope)
     scope.define<VeskaGUIAchievementPopUp>("net.tarvik.veska.achievements.VeskaGUIAchievementPopUp");
     scope.define<VeskaGUIAchievementPopUpInterS>(
         "net.tarvik.veska.achievements.VeskaGUIAchievementPopUpInterS");
+    scope.define<VeskaGUIAchievementWonPanelInfos>(
+        "net.tarvik.veska.achievements.VeskaGUIAchievementWonPanelInfos");
     scope.define<VeskaGUIAchievementsPanel>("net.tarvik.veska.achievements.VeskaGUIAchievementsPanel");
     scope.define<VeskaGUIAchievementsPanelInterS>(
         "net.tarvik.veska.achievements.VeskaGUIAchievementsPanelInterS");
-    scope.define<VeskaGUIAchievementWonPanelInfos>(
-        "net.tarvik.veska.achievements.VeskaGUIAchievementWonPanelInfos");
-    scope.define<VeskaCustomScreenDefault>("net.tarvik.veska.VeskaCustomScreenDefault");
-    scope.define<VeskaCustomScreenDefaultInterS>("net.tarvik.veska.VeskaCustomScreenDefaultInterS");
-    scope.define<VeskaDefaultScreenDefault>("net.tarvik.veska.VeskaDefaultScreenDefault");
-    scope.define<VeskaDefaultScreenDefaultInterS>("net.tarvik.veska.VeskaDefaultScreenDefaultInterS");
     scope.define<VeskaMessageFBMobile>("net.tarvik.veska.mobile.VeskaMessageFBMobile");
     scope.define<VeskaMessageFBMobileInterS>("net.tarvik.veska.mobile.VeskaMessageFBMobileInterS");
     scope.define<VeskaMessageGainFanGame>("net.tarvik.veska.popUpGainZots.VeskaMessageGainFanGame");
@@ -85,8 +87,6 @@ void defineServicesClasses(ClassScope& scope)
         "net.tarvik.veska.popUpGainZots.VeskaMessagePelmoNewZotsInterS");
     scope.define<VeskaScoresPelmoDefault>("net.tarvik.veska.pelmo.VeskaScoresPelmoDefault");
     scope.define<VeskaScoresPelmoDefaultInterS>("net.tarvik.veska.pelmo.VeskaScoresPelmoDefaultInterS");
-    scope.define<VeskaAdMobile>("net.tarvik.veska.mobile.VeskaAdMobile");
-    scope.define<VeskaAdMobileInterS>("net.tarvik.veska.mobile.VeskaAdMobileInterS");
     scope.define<VeskaTarvikLogo>("net.tarvik.veska.logo.VeskaTarvikLogo");
     scope.define<VeskaWinNotif>("net.tarvik.veska.VeskaWinNotif");
     scope.define<ViralAnimStart>("net.tarvik.viral.ViralAnimStart");

@@ -39,15 +39,6 @@ Error systemError(std::string_view action, const std::string& path, int code = e
     return Error("cannot {} {}: {}", action, path, std::generic_category().message(code));
 }
 
-void makeFolders(const fs::path& folder)
-{
-    if (folder.empty() || ::access(folder.c_str(), F_OK) == 0)
-        return;
-    makeFolders(folder.parent_path());
-    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
-        throw systemError("make the folder", folder);
-}
-
 bool writeAll(int file, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -113,6 +104,15 @@ bool replace(const std::string& path, std::string_view bytes)
         Log::warning("Not saved: {}", error.what());
         return false;
     }
+}
+
+void makeFolders(const std::string& folder)
+{
+    if (folder.empty() || ::access(folder.c_str(), F_OK) == 0)
+        return;
+    makeFolders(fs::path(folder).parent_path());
+    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+        throw systemError("make the folder", folder);
 }
 
 std::string confined(std::string_view relativePath)

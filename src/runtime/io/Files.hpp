@@ -14,6 +14,9 @@ std::optional<std::string> read(const std::string& path, std::size_t maxBytes);
 /// is logged, leaves the old file as it was and answers false.
 bool replace(const std::string& path, std::string_view bytes);
 
+/// Makes the folder and any missing above it, for their owner only. Throws Error when one cannot be made.
+void makeFolders(const std::string& folder);
+
 /// A relative path with its "." and ".." folded. Throws Error for one that leaves the place it starts from.
 std::string confined(std::string_view relativePath);
 

@@ -71,7 +71,7 @@ Window::Video::Video()
 
 Window::Window(const Options& options)
     : m_screen(options.size ? *options.size : sizeForDisplay(options.fullScreen)),
-      m_fullScreen(options.fullScreen)
+      m_fullScreen(options.fullScreen), m_fitOnLeaving(options.fullScreen)
 {
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (m_fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -118,8 +118,15 @@ void Window::followApplication()
         SDL_SetCursor(hand ? m_hand.get() : SDL_GetDefaultCursor());
 
     const bool fullScreen = runtime().stage().isFullScreen();
-    if (std::exchange(m_fullScreen, fullScreen) != fullScreen)
+    if (std::exchange(m_fullScreen, fullScreen) != fullScreen) {
         SDL_SetWindowFullscreen(m_window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        // A window that started full screen is as large as the display, which would leave its frame off it.
+        if (!fullScreen && std::exchange(m_fitOnLeaving, false)) {
+            const ScreenSize fitting = sizeForDisplay(false);
+            SDL_SetWindowSize(m_window.get(), fitting.width, fitting.height);
+            SDL_SetWindowPosition(m_window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
 
     const bool typing = runtime().input().focus() != nullptr;
     if (typing != (SDL_IsTextInputActive() == SDL_TRUE))

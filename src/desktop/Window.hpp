@@ -44,6 +44,7 @@ private:
     /// Drawn into only where the display's pixels are not the renderer's.
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> m_converted{nullptr, SDL_FreeSurface};
     bool m_fullScreen;
+    bool m_fitOnLeaving;
     bool m_showsHand = false;
 };
 

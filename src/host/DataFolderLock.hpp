@@ -8,7 +8,8 @@ namespace glisk {
 class DataFolderLock
 {
 public:
-    /// Makes the folder when it is missing. Throws Error when it cannot be written or is taken.
+    /// Makes the folder when it is missing. Throws Error when it is taken, or when it or what the game keeps
+    /// in it cannot be written.
     explicit DataFolderLock(const std::string& folder);
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;

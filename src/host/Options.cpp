@@ -1,11 +1,14 @@
 #include "host/Options.hpp"
 
+#include "embedded/EmbeddedAssets.hpp"
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Text.hpp"
 
 #include <CLI/CLI.hpp>
 #include <pwd.h>
 #include <unistd.h>
+
+#include <set>
 
 namespace glisk {
 namespace {
@@ -23,6 +26,33 @@ std::string languageOf(const std::string& locale)
 {
     const std::string code = text::lower(locale.substr(0, locale.find_first_of("_-.:@")));
     return code.empty() || code == "c" || code == "posix" ? "en" : code;
+}
+
+/// The languages that have strings: the folders of assets/lang/.
+std::set<std::string> shippedLanguages()
+{
+    constexpr std::string_view FOLDER = "lang/";
+    std::set<std::string> languages;
+    for (const EmbeddedFile& file : embeddedAssets()) {
+        const auto slash = file.path.find('/', FOLDER.size());
+        if (file.path.starts_with(FOLDER) && slash != std::string_view::npos)
+            languages.emplace(file.path.substr(FOLDER.size(), slash - FOLDER.size()));
+    }
+    return languages;
+}
+
+/// A language that the player names must be one that the game has; the system's falls back to English.
+std::string checkedLanguage(const std::string& locale)
+{
+    const std::string language = languageOf(locale);
+    const auto languages = shippedLanguages();
+    if (languages.contains(language))
+        return language;
+    std::vector<std::string> names(languages.begin(), languages.end());
+    const std::string last = names.empty() ? "" : " or " + names.back();
+    if (!names.empty())
+        names.pop_back();
+    throw Error("--lang is {}{}, not \"{}\"", text::join(names, ", "), last, locale);
 }
 
 std::string defaultLocale()
@@ -119,7 +149,8 @@ std::variant<Options, int> parseCommandLine(Program program, int argc, const cha
     const auto* sizeOption =
         app.add_option("--size", size, "The screen (default 1280x800)")->type_name("WxH");
     app.add_flag("--fullscreen", options.fullScreen, "Fill the display");
-    app.add_option("--lang", locale, "en, fr, de, es or pt (default: the system's)")->type_name("CODE");
+    const auto* languageOption =
+        app.add_option("--lang", locale, "en, fr, de, es or pt (default: the system's)")->type_name("CODE");
     app.add_option("--player", options.player, "The local account (default: the login name)")
         ->type_name("NAME");
     app.add_option("--data-dir", options.dataDir, "Where to save (default: $XDG_DATA_HOME/glisk)")
@@ -140,7 +171,7 @@ std::variant<Options, int> parseCommandLine(Program program, int argc, const cha
         options.device = parseDevice(device);
         if (sizeOption->count() > 0)
             options.size = parseSize(size);
-        options.language = languageOf(locale);
+        options.language = languageOption->count() > 0 ? checkedLanguage(locale) : languageOf(locale);
         options.player = checkedPlayer(options.player);
         options.parameters = parseParameters(parameters);
         if (options.dataDir.empty())

@@ -60,6 +60,7 @@ TEST(CommandLineTest, ReadsOptionsAndRefusesBadOnesWithStatusTwo)
     for (const std::vector<const char*>& bad : {std::vector{"--device", "toaster"},
                                                 {"--size", "0x0"},
                                                 {"--size", "800"},
+                                                {"--lang", "zz"},
                                                 {"--param", "a"},
                                                 {"--player", " "},
                                                 {"--seed", "1"}})

@@ -20,8 +20,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
     -Wno-missing-field-initializers -ffp-contract=off
     "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-maybe-uninitialized>")
 
-# Less to install, and less to keep in memory.
-add_link_options("$<$<CONFIG:Release>:LINKER:--gc-sections>")
+# Less to install, and less to keep in memory: a section for each function and object lets the linker leave out
+# what nothing calls, and packed relocations leave the loader a few kilobytes to read instead of 300.
+add_compile_options("$<$<CONFIG:Release>:-ffunction-sections;-fdata-sections>")
+add_link_options("$<$<CONFIG:Release>:LINKER:--gc-sections,-z,pack-relative-relocs>")
 
 if(GLISK_SANITIZE)
     # The vptr check would tie every layer to the type information of classes it only names.

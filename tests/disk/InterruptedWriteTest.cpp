@@ -127,6 +127,10 @@ void interruptOnce(const Kept& kept, int earlierChanges, const Rehearsal& sound,
     const TempDir folder;
     changeSafely(kept, folder, earlierChanges);
     const bool claimed = changeWithFault(kept, folder, fault, call);
+    // A killed process cannot tidy up, nor can one whose disk keeps failing or fails to remove.
+    if (fault == FailOnce && sound.calls[call] != "unlink") {
+        EXPECT_THAT(filesIn(folder), testing::IsSubsetOf(sound.files)) << "a failed write left a file behind";
+    }
 
     const std::string found = inApplication(folder, kept.read);
     EXPECT_THAT(found, testing::AnyOf(claimed ? sound.after : sound.before, sound.after));

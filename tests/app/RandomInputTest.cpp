@@ -2,6 +2,7 @@
 #include "runtime/core/Error.hpp"
 #include "runtime/display/Shape.hpp"
 #include "runtime/display/Stage.hpp"
+#include "runtime/events/InputEvents.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,28 @@ TEST(RandomPlayerTest, NoticesAScreenWithNoWayOutAndAnErrorInTheLog)
 
     Log::error("a fault");
     EXPECT_THROW(player.play(1), Error);
+}
+
+// As the gifts of many players do.
+TEST(RandomPlayerTest, ClosesALineOfPopUpsLongerThanItsPatience)
+{
+    constexpr int POP_UPS = 400;
+    const TempDir dataDir;
+    RandomPlayer player({.dataDir = dataDir.path()});
+    for (int i = 0; i < POP_UPS; ++i) {
+        const auto popUp = make<Sprite>();
+        popUp->addChild(make<Shape>(Rect{0, 0, 2000, 2000}));
+        const auto close = make<Sprite>();
+        close->setName("btnClose");
+        close->addChild(make<Shape>(Rect{10, 10, 40, 40}));
+        close->addEventListener(MouseEvent::CLICK, {nullptr, [opened = Weak<Sprite>(popUp)] {
+                                                        if (const auto shown = opened.lock())
+                                                            shown->removeFromParent();
+                                                    }});
+        popUp->addChild(close);
+        runtime().overlay().addChild(popUp);
+    }
+    EXPECT_NO_THROW(player.proveWayOut());
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -72,27 +73,6 @@ std::set<std::string> filesIn(const TempDir& folder)
     return names;
 }
 
-/// Makes the change in a child process that meets the fault. Answers whether it claimed success.
-bool changeWithFault(const Kept& kept, const TempDir& folder, FaultyDisk::Fault fault, int call)
-{
-    constexpr int CLAIMED = 10;
-    constexpr int ADMITTED = 11;
-    const pid_t child = fork();
-    if (child == 0) {
-        inApplication(folder, [&] {
-            const FaultyDisk disk(fault, call);
-            _exit(change(kept) ? CLAIMED : ADMITTED);
-        });
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (fault == Kill || fault == KillHalfWay)
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-    else
-        EXPECT_THAT(WEXITSTATUS(status), testing::AnyOf(CLAIMED, ADMITTED));
-    return WEXITSTATUS(status) == CLAIMED;
-}
-
 /// What a change does when nothing goes wrong.
 struct Rehearsal
 {
@@ -111,13 +91,63 @@ struct Rehearsal
         });
         after = inApplication(folder, kept.read);
         files = filesIn(folder);
+        changeSafely(kept, folder);
+        twice = inApplication(folder, kept.read);
     }
 
     std::string before;
     std::string after;
+    /// After one change more.
+    std::string twice;
     std::vector<std::string> calls;
     std::set<std::string> files;
 };
+
+/// What the process that met the fault found.
+struct Outcome
+{
+    /// The change claimed success.
+    bool claimed = false;
+    /// After a fault that passes, the next change of the same run claimed success.
+    bool retried = false;
+    /// Right after a fault that passes, a file was there that a sound change does not leave.
+    bool leftAFile = false;
+};
+
+/// Makes the change in a child process that meets the fault, and again once a fault that passes has passed.
+Outcome changeWithFault(const Kept& kept, const TempDir& folder, const Rehearsal& sound,
+                        FaultyDisk::Fault fault, int call)
+{
+    enum : int
+    {
+        CLAIMED = 1,
+        RETRIED = 2,
+        LEFT_A_FILE = 4,
+        ENDED = 8
+    };
+    const pid_t child = fork();
+    if (child == 0) {
+        inApplication(folder, [&] {
+            const FaultyDisk disk(fault, call);
+            int found = ENDED | (change(kept) ? CLAIMED : 0);
+            if (fault == FailOnce) {
+                found |= std::ranges::includes(sound.files, filesIn(folder)) ? 0 : LEFT_A_FILE;
+                found |= change(kept) ? RETRIED : 0;
+            }
+            _exit(found);
+        });
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (fault == Kill || fault == KillHalfWay)
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    else
+        EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) & ENDED)) << status;
+    const int found = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
+    return {.claimed = (found & CLAIMED) != 0,
+            .retried = (found & RETRIED) != 0,
+            .leftAFile = (found & LEFT_A_FILE) != 0};
+}
 
 void interruptOnce(const Kept& kept, int earlierChanges, const Rehearsal& sound, FaultyDisk::Fault fault,
                    int call)
@@ -126,10 +156,18 @@ void interruptOnce(const Kept& kept, int earlierChanges, const Rehearsal& sound,
                              sound.calls[call], earlierChanges));
     const TempDir folder;
     changeSafely(kept, folder, earlierChanges);
-    const bool claimed = changeWithFault(kept, folder, fault, call);
+    const Outcome outcome = changeWithFault(kept, folder, sound, fault, call);
 
     const std::string found = inApplication(folder, kept.read);
-    EXPECT_THAT(found, testing::AnyOf(claimed ? sound.after : sound.before, sound.after));
+    if (fault == FailOnce) {
+        // A removal that fails cannot tidy up.
+        EXPECT_TRUE(!outcome.leftAFile || sound.calls[call] == "unlink")
+            << "a failed write left a file behind";
+        EXPECT_TRUE(outcome.retried) << "a fault that passed spoils the changes after it";
+        EXPECT_THAT(found, testing::AnyOf(outcome.claimed ? sound.twice : sound.after, sound.twice));
+    } else {
+        EXPECT_THAT(found, testing::AnyOf(outcome.claimed ? sound.after : sound.before, sound.after));
+    }
     changeSafely(kept, folder);
     EXPECT_NE(inApplication(folder, kept.read), found) << "the next change is lost";
     EXPECT_EQ(filesIn(folder), sound.files) << "something was set aside or left behind";

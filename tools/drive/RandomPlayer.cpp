@@ -19,6 +19,7 @@ namespace {
 constexpr int EVENTS_PER_WAY_OUT = 300;
 constexpr int EVENTS_PER_PICTURE = 200;
 constexpr int MOST_CLICKS_OUT = 300;
+constexpr int MOST_CLICKS_OUT_IN_ALL = 3000;
 constexpr int FRAMES_PER_CLICK_OUT = 10;
 constexpr std::int64_t HOUR_MILLIS = 3'600'000;
 
@@ -251,17 +252,36 @@ void RandomPlayer::end()
 
 bool RandomPlayer::reachMenu()
 {
-    for (int i = 0; i < MOST_CLICKS_OUT && !usablePlayButton(); ++i) {
+    m_clicksOut.clear();
+    // Closing a pop-up counts as getting somewhere, since pop-ups may wait in a long line, as the gifts of
+    // many players do. Screens that lead round in a circle still meet the larger limit.
+    for (int stuck = 0, all = 0;
+         stuck < MOST_CLICKS_OUT && all < MOST_CLICKS_OUT_IN_ALL && !usablePlayButton(); ++all) {
         Controls controls = usableControls();
         std::erase_if(controls, [](const auto& control) { return control->name() == "btnQuit"; });
         if (std::ranges::any_of(controls, leadsOut) && !oneIn(5))
             std::erase_if(controls, std::not_fn(leadsOut));
-        if (!controls.empty())
-            click(*anyOf(controls));
+        Ref<DisplayObject> clicked;
+        if (!controls.empty()) {
+            clicked = anyOf(controls);
+            ++m_clicksOut[labelOf(*clicked)];
+            click(*clicked);
+        }
         step(FRAMES_PER_CLICK_OUT);
         check();
+        stuck = clicked && leadsOut(clicked) && !Harness::isShown(*clicked) ? 0 : stuck + 1;
     }
     return usablePlayButton() != nullptr;
+}
+
+std::string RandomPlayer::clicksOut() const
+{
+    std::vector<std::pair<std::string, int>> clicks(m_clicksOut.begin(), m_clicksOut.end());
+    std::ranges::sort(clicks, std::greater(), &std::pair<std::string, int>::second);
+    std::string listed;
+    for (const auto& [control, times] : clicks)
+        listed += fmt::format("{}{} {}", listed.empty() ? "" : ", ", times, control);
+    return listed.empty() ? "nothing" : listed;
 }
 
 void RandomPlayer::proveWayOut()
@@ -269,13 +289,15 @@ void RandomPlayer::proveWayOut()
     runtime().setActive(true);
     mendNetwork();
     if (!reachMenu())
-        throw Error("after {} events no control leads to the main menu", m_tally.events);
+        throw Error("after {} events no control leads to the main menu; clicked {}", m_tally.events,
+                    clicksOut());
 
     click(*usablePlayButton());
     if (!m_app->stepUntil([] { return !usablePlayButton(); }, 5 * FRAMES_PER_CLICK_OUT))
         throw Error("after {} events the main menu shows, but Play does nothing", m_tally.events);
     if (!oneIn(3) && !reachMenu())
-        throw Error("after {} events no control leads back from Play", m_tally.events);
+        throw Error("after {} events no control leads back from Play; clicked {}", m_tally.events,
+                    clicksOut());
     ++m_tally.waysOut;
 }
 

@@ -64,6 +64,8 @@ private:
     void end();
 
     bool reachMenu();
+    /// What the last try to reach the menu clicked, most clicked first.
+    std::string clicksOut() const;
 
     Options m_options;
     Random m_random;
@@ -71,6 +73,7 @@ private:
     Tally m_tally;
     std::int64_t m_epochMillis = VirtualClock::DEFAULT_EPOCH;
     Weak<DisplayObject> m_endedRun;
+    std::map<std::string, int> m_clicksOut;
     std::unique_ptr<Harness> m_app;
     std::unique_ptr<Screen> m_screen;
 };

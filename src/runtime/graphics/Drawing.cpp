@@ -1,11 +1,12 @@
 #include "runtime/graphics/Drawing.hpp"
 
+#include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
+#include "runtime/graphics/SvgPainter.hpp"
 
-#include <librsvg/rsvg.h>
+#include <cairo.h>
 
 #include <atomic>
-#include <cmath>
 #include <utility>
 
 namespace glisk {
@@ -26,51 +27,15 @@ public:
 
     void render(cairo_t* context) const override
     {
-        cairo_matrix_t matrix;
-        cairo_get_matrix(context, &matrix);
-        if (matrix.xx > 0 && matrix.yy > 0 && matrix.xy == 0 && matrix.yx == 0)
-            return renderUpright(context);
-
-        // librsvg fails to size its layers under a turn or a mirror, and may abort. So it draws upright
-        // into a recording, which is then replayed turned.
-        const Matrix scale =
-            Matrix::scaling(std::hypot(matrix.xx, matrix.yx), std::hypot(matrix.xy, matrix.yy));
-        cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-        cairo_t* recorder = cairo_create(recording);
-        cairo_scale(recorder, scale.a, scale.d);
-        cairo_translate(recorder, -m_bounds.x, -m_bounds.y);
-        renderUpright(recorder);
-        cairo_destroy(recorder);
-
-        cairo_save(context);
-        cairo_translate(context, m_bounds.x, m_bounds.y);
-        cairo_scale(context, 1 / scale.a, 1 / scale.d);
-        cairo_set_source_surface(context, recording, 0, 0);
-        cairo_paint(context);
-        cairo_restore(context);
-        cairo_surface_destroy(recording);
-    }
-
-private:
-    void renderUpright(cairo_t* context) const
-    {
-        GError* error = nullptr;
-        // A parsed document is many times the size of its text, and parsing is a small part of a rendering
-        // that is rarely repeated. With no base address, librsvg refuses every reference to another file.
-        const std::unique_ptr<RsvgHandle, void (*)(void*)> handle(
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(m_document.data()), m_document.size(),
-                                      &error),
-            g_object_unref);
-        const RsvgRectangle viewport{m_bounds.x, m_bounds.y, m_bounds.width, m_bounds.height};
-        if (handle)
-            rsvg_handle_render_document(handle.get(), context, &viewport, &error);
-        if (error) {
+        try {
+            svg::paint(context, m_document, m_bounds);
+        } catch (const Error& error) {
             if (!m_reported.exchange(true))
-                Log::error("{}: cannot draw the SVG: {}", m_origin, error->message);
-            g_error_free(error);
+                Log::error("{}: cannot draw the SVG: {}", m_origin, error.what());
         }
     }
 
+private:
     Text m_document;
     mutable std::atomic<bool> m_reported = false;
     Rect m_bounds;

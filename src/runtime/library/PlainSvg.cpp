@@ -55,7 +55,7 @@ private:
             admit(child);
     }
 
-    // With quotes or escapes, librsvg might follow a reference to another element than this count does.
+    // With quotes or escapes, the renderer might follow a reference to another element than this count does.
     static void requireWord(const Element& element)
     {
         const auto isPlain = [](char c) { return c == '-' || c == '_' || (c > 0 && std::isalnum(c)); };

@@ -5,8 +5,8 @@
 namespace glisk {
 
 /// Throws Error unless the shape's SVG elements are plain: figures, gradients, clips, masks and copies, in
-/// bounded number. librsvg cannot be interrupted, and on some documents it aborts the process, so it gets
-/// nothing else from a library that comes from outside.
+/// bounded number. A library that comes from outside gets no more than that, so that its drawings stay
+/// within what the renderer is made for and quick to draw.
 void requirePlainSvg(const Element& shape);
 
 } // namespace glisk

@@ -29,10 +29,11 @@ public:
     {
         if (matrix)
             cairo_set_matrix(context(), matrix);
-        svg::paint(context(),
-                   fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}">{}</svg>)svg",
-                               viewBox.x, viewBox.y, viewBox.width, viewBox.height, elements),
-                   viewBox);
+        svg::paint(
+            context(),
+            fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}">{}</svg>)svg",
+                        viewBox.x, viewBox.y, viewBox.width, viewBox.height, elements),
+            viewBox);
         cairo_identity_matrix(context());
         return *this;
     }
@@ -181,8 +182,7 @@ TEST(SvgPainterTest, GradientsFitTheFigureEvenWhenTurned)
     const char* halo = R"svg(<radialGradient id="h"><stop offset="0" stop-color="#FFF"/>
         <stop offset="1" stop-color="#FFF" stop-opacity="0"/></radialGradient>
         <circle r="20" fill="url(#h)"/>)svg";
-    for (const double turn : {0.0, 0.5, 1.2})
-    {
+    for (const double turn : {0.0, 0.5, 1.2}) {
         cairo_matrix_t matrix;
         cairo_matrix_init_translate(&matrix, 25, 25);
         cairo_matrix_rotate(&matrix, turn);

@@ -1,7 +1,7 @@
 #include "runtime/core/Error.hpp"
-#include "runtime/graphics/SvgPainter.hpp"
-#include "runtime/graphics/SvgPath.hpp"
-#include "runtime/graphics/SvgValues.hpp"
+#include "runtime/graphics/svg/Painter.hpp"
+#include "runtime/graphics/svg/Path.hpp"
+#include "runtime/graphics/svg/Values.hpp"
 
 #include <cairo.h>
 #include <fmt/format.h>

@@ -2,7 +2,7 @@
 
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
-#include "runtime/graphics/SvgPainter.hpp"
+#include "runtime/graphics/svg/Painter.hpp"
 
 #include <cairo.h>
 

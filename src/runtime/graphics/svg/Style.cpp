@@ -1,6 +1,6 @@
-#include "runtime/graphics/SvgStyle.hpp"
+#include "runtime/graphics/svg/Style.hpp"
 
-#include "runtime/graphics/SvgValues.hpp"
+#include "runtime/graphics/svg/Values.hpp"
 
 #include <algorithm>
 #include <array>

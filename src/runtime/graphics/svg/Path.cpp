@@ -1,6 +1,6 @@
-#include "runtime/graphics/SvgPath.hpp"
+#include "runtime/graphics/svg/Path.hpp"
 
-#include "runtime/graphics/SvgValues.hpp"
+#include "runtime/graphics/svg/Values.hpp"
 
 #include <cairo.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/graphics/SvgValues.hpp"
+#include "runtime/graphics/svg/Values.hpp"
 
 #include <algorithm>
 #include <array>

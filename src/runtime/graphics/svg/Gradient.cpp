@@ -1,7 +1,7 @@
-#include "runtime/graphics/SvgGradient.hpp"
+#include "runtime/graphics/svg/Gradient.hpp"
 
-#include "runtime/graphics/SvgStyle.hpp"
-#include "runtime/graphics/SvgValues.hpp"
+#include "runtime/graphics/svg/Style.hpp"
+#include "runtime/graphics/svg/Values.hpp"
 
 #include <algorithm>
 #include <array>

@@ -55,7 +55,7 @@ protected:
         std::vector<Chain> all;
         for (const Trick& trick : Figures::tricks) {
             overlay->showChain(trick);
-            Chain& chain = all.emplace_back(trick.look);
+            Chain& chain = all.emplace_back(Chain{.name = trick.look});
             EXPECT_EQ(overlay->nbHit(), trick.nbDots()) << trick.look;
             for (int i = 0; i < trick.nbDots(); ++i) {
                 chain.dots.push_back(overlay->dot(i)->mcHitColor->globalBounds());
@@ -219,7 +219,7 @@ std::string pathOf(const DisplayObject& object)
 {
     std::string path = object.name();
     for (const Sprite* above = object.parent(); above && above->parent(); above = above->parent())
-        path = above->name() + "/" + path;
+        path.insert(0, "/").insert(0, above->name());
     return path;
 }
 

@@ -17,8 +17,10 @@
 #include "runtime/graphics/BitmapData.hpp"
 #include "runtime/input/Input.hpp"
 #include "runtime/library/ClassScope.hpp"
+#include "runtime/library/Symbol.hpp"
 #include "runtime/text/TextField.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -234,6 +236,20 @@ std::vector<Ref<DisplayObject>> subtree(DisplayObject& object)
     return all;
 }
 
+/// What a library places in the object; null when none drew it.
+const Timeline* timelineOf(const DisplayObject& object)
+{
+    if (const Class* own = object.getClass(); own && own->isSymbol())
+        return &own->symbol()->timeline();
+    const Timeline* above = object.parent() ? timelineOf(*object.parent()) : nullptr;
+    if (!above)
+        return nullptr;
+    const auto inPlace = std::ranges::find_if(above->placements, [&](const Placement& placement) {
+        return placement.content && placement.name == object.name();
+    });
+    return inPlace != above->placements.end() ? inPlace->content : nullptr;
+}
+
 /// Hands each object of a symbol to the check once: those on show, those in the looks of its state
 /// containers that are not shown, and those that its timelines place on other frames. A hidden look is
 /// shown in its container, where its texts start and fit as they would on screen, and is held until its
@@ -257,6 +273,10 @@ public:
         for (const auto& object : objects) {
             if (StateMgr* states = stateMgrOf(*object))
                 visitHiddenLooks(*object->asSprite(), *states);
+        }
+        for (const auto& object : objects) {
+            if (Sprite* container = object->asSprite())
+                visitLooksTakenOff(*container);
         }
     }
 
@@ -288,15 +308,43 @@ private:
     {
         const auto shown = states.state();
         for (const auto& state : states.states()) {
-            const bool checked = shown && shown->getClass() == state.c && m_checked.contains(shown);
-            if (checked || !m_looks.insert(state.c).second)
+            const bool wasShown = shown && shown->getClass() == state.c && m_checked.contains(shown);
+            if (wasShown || !m_looks.insert(state.c).second)
                 continue;
-            const auto look = states.getStateSprite(state.c);
-            container.addChild(look);
-            m_step();
-            visit(*look);
-            look->removeFromParent();
+            visitAdded(container, states.getStateSprite(state.c));
         }
+    }
+
+    /// The looks that a state manager over a plain container took off, such as the trick overlay's chains,
+    /// placed as the drawing places them on the container's current frame.
+    void visitLooksTakenOff(Sprite& container)
+    {
+        const Timeline* timeline = timelineOf(container);
+        if (!timeline)
+            return;
+        const auto* clip = dynamic_cast<const MovieClip*>(&container);
+        const int frame = clip ? clip->currentFrame() : 1;
+        for (const Placement& placement : timeline->placements) {
+            const Class* lookClass = placement.instanceOf;
+            if (!lookClass || !lookClass->isGenerated() || !placement.existsAt(frame) ||
+                std::ranges::any_of(container.children(),
+                                    [&](const auto& child) { return child->getClass() == lookClass; }) ||
+                !m_looks.insert(lookClass).second)
+                continue;
+            const auto look = placement.create();
+            look->setName(placement.name);
+            for (const Track& track : placement.tracks)
+                setProperty(*look, track.property, track.valueAt(frame));
+            visitAdded(container, look);
+        }
+    }
+
+    void visitAdded(Sprite& container, const Ref<DisplayObject>& look)
+    {
+        container.addChild(look);
+        m_step();
+        visit(*look);
+        look->removeFromParent();
     }
 
     std::function<void()> m_step;

@@ -2,6 +2,7 @@
 
 #include "app/AppTest.hpp"
 #include "drive/RunPlayer.hpp"
+#include "framework/gui/UISimpleStateContener.hpp"
 #include "framework/lang/ExtendedLocale.hpp"
 #include "framework/text/ExtendedTextField.hpp"
 #include "framework/utils/StateMgr.hpp"
@@ -16,8 +17,10 @@
 #include "runtime/graphics/BitmapData.hpp"
 #include "runtime/input/Input.hpp"
 #include "runtime/library/ClassScope.hpp"
+#include "runtime/library/Symbol.hpp"
 #include "runtime/text/TextField.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -54,7 +57,7 @@ protected:
         std::vector<Chain> all;
         for (const Trick& trick : Figures::tricks) {
             overlay->showChain(trick);
-            Chain& chain = all.emplace_back(trick.look);
+            Chain& chain = all.emplace_back(Chain{.name = trick.look});
             EXPECT_EQ(overlay->nbHit(), trick.nbDots()) << trick.look;
             for (int i = 0; i < trick.nbDots(); ++i) {
                 chain.dots.push_back(overlay->dot(i)->mcHitColor->globalBounds());
@@ -65,14 +68,24 @@ protected:
     }
 };
 
+/// The manager of a container that shows one look at a time; null for any other object.
+StateMgr* stateMgrOf(DisplayObject& object)
+{
+    if (auto* container = dynamic_cast<UIStateContener*>(&object))
+        return &container->stateMgr();
+    if (auto* container = dynamic_cast<UISimpleStateContener*>(&object))
+        return &container->stateMgr();
+    return nullptr;
+}
+
 /// Draws the object, then each look of the state containers inside it.
 void drawWithEveryLook(DisplayObject& object, BitmapData& canvas, std::set<const Class*>& seen)
 {
-    if (auto* container = dynamic_cast<UIStateContener*>(&object)) {
-        for (const auto& state : container->stateMgr().states()) {
+    if (const StateMgr* states = stateMgrOf(object)) {
+        for (const auto& state : states->states()) {
             if (!seen.insert(state.c).second)
                 continue;
-            const auto look = container->stateMgr().getStateSprite(state.c);
+            const auto look = states->getStateSprite(state.c);
             canvas.draw(*look);
             drawWithEveryLook(*look, canvas, seen);
         }
@@ -203,34 +216,172 @@ TEST_F(DrawingsTest, ASteadySweepPassesEveryChain)
     }
 }
 
-struct Texts
+/// The names from the stage down to the object, joined by "/".
+std::string pathOf(const DisplayObject& object)
 {
-    std::vector<const TextField*> fields;
-    /// The string ids that the drawing gives its texts, also those that its templates put together.
-    std::vector<std::string> ids;
-};
-
-/// Every text in the object and below it.
-void listTexts(DisplayObject& object, Texts& texts)
-{
-    if (const auto* field = dynamic_cast<const TextField*>(&object))
-        texts.fields.push_back(field);
-    if (const auto* localiser = dynamic_cast<const ExtendedTextField*>(&object);
-        localiser && !localiser->stringID.empty())
-        texts.ids.push_back(localiser->stringID);
-    if (const Sprite* container = object.asSprite()) {
-        for (const auto& child : container->children())
-            listTexts(*child, texts);
-    }
+    std::string path = object.name();
+    for (const Sprite* above = object.parent(); above && above->parent(); above = above->parent())
+        path.insert(0, "/").insert(0, above->name());
+    return path;
 }
 
+/// The object and all below it, held, so that a handler that frees a part frees nothing under the caller.
+std::vector<Ref<DisplayObject>> subtree(DisplayObject& object)
+{
+    std::vector<Ref<DisplayObject>> all{ref(&object)};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (const Sprite* container = all[i]->asSprite())
+            all.insert(all.end(), container->children().begin(), container->children().end());
+    }
+    return all;
+}
+
+/// What a library places in the object; null when none drew it.
+const Timeline* timelineOf(const DisplayObject& object)
+{
+    if (const Class* own = object.getClass(); own && own->isSymbol())
+        return &own->symbol()->timeline();
+    const Timeline* above = object.parent() ? timelineOf(*object.parent()) : nullptr;
+    if (!above)
+        return nullptr;
+    const auto inPlace = std::ranges::find_if(above->placements, [&](const Placement& placement) {
+        return placement.content && placement.name == object.name();
+    });
+    return inPlace != above->placements.end() ? inPlace->content : nullptr;
+}
+
+/// Hands each object of a symbol to the check once: those on show, those in the looks of its state
+/// containers that are not shown, and those that its timelines place on other frames. A hidden look is
+/// shown in its container, where its texts start and fit as they would on screen, and is held until its
+/// objects are checked: once taken off again it is freed.
+class EveryObject
+{
+public:
+    using Check = std::function<void(const DisplayObject&)>;
+
+    EveryObject(std::function<void()> step, Check check) : m_step(std::move(step)), m_check(std::move(check))
+    {}
+
+    void visit(DisplayObject& root)
+    {
+        const auto objects = subtree(root);
+        checkNew(objects);
+        for (const auto& object : objects) {
+            if (auto* clip = dynamic_cast<MovieClip*>(object.get()); clip && clip->totalFrames() > 1)
+                visitOtherFrames(*clip);
+        }
+        for (const auto& object : objects) {
+            if (StateMgr* states = stateMgrOf(*object))
+                visitHiddenLooks(*object->asSprite(), *states);
+        }
+        for (const auto& object : objects) {
+            if (Sprite* container = object->asSprite())
+                visitLooksTakenOff(*container);
+        }
+    }
+
+private:
+    void checkNew(const std::vector<Ref<DisplayObject>>& objects)
+    {
+        for (const auto& object : objects) {
+            if (m_checked.insert(object).second)
+                m_check(*object);
+        }
+    }
+
+    /// What stays from frame to frame was checked where the clip stood; an animation may scale it on the way.
+    void visitOtherFrames(MovieClip& clip)
+    {
+        const int current = clip.currentFrame();
+        const bool playing = clip.isPlaying();
+        for (int frame = 1; frame <= clip.totalFrames(); ++frame) {
+            clip.gotoAndStop(frame);
+            checkNew(subtree(clip));
+        }
+        clip.gotoAndStop(current);
+        if (playing)
+            clip.play();
+    }
+
+    /// A look that the container took up while its other frames were visited counts as hidden.
+    void visitHiddenLooks(Sprite& container, const StateMgr& states)
+    {
+        const auto shown = states.state();
+        for (const auto& state : states.states()) {
+            const bool wasShown = shown && shown->getClass() == state.c && m_checked.contains(shown);
+            if (wasShown || !m_looks.insert(state.c).second)
+                continue;
+            visitAdded(container, states.getStateSprite(state.c));
+        }
+    }
+
+    /// The looks that a state manager over a plain container took off, such as the trick overlay's chains,
+    /// placed as the drawing places them on the container's current frame.
+    void visitLooksTakenOff(Sprite& container)
+    {
+        const Timeline* timeline = timelineOf(container);
+        if (!timeline)
+            return;
+        const auto* clip = dynamic_cast<const MovieClip*>(&container);
+        const int frame = clip ? clip->currentFrame() : 1;
+        for (const Placement& placement : timeline->placements) {
+            const Class* lookClass = placement.instanceOf;
+            if (!lookClass || !lookClass->isGenerated() || !placement.existsAt(frame) ||
+                std::ranges::any_of(container.children(),
+                                    [&](const auto& child) { return child->getClass() == lookClass; }) ||
+                !m_looks.insert(lookClass).second)
+                continue;
+            const auto look = placement.create();
+            look->setName(placement.name);
+            for (const Track& track : placement.tracks)
+                setProperty(*look, track.property, track.valueAt(frame));
+            visitAdded(container, look);
+        }
+    }
+
+    void visitAdded(Sprite& container, const Ref<DisplayObject>& look)
+    {
+        container.addChild(look);
+        m_step();
+        visit(*look);
+        look->removeFromParent();
+    }
+
+    std::function<void()> m_step;
+    Check m_check;
+    std::set<Ref<DisplayObject>> m_checked;
+    std::set<const Class*> m_looks;
+};
+
 class TextsTest : public AppTest, public testing::WithParamInterface<const char*>
-{};
+{
+protected:
+    /// In stage pixels: the drawings use 16 or more, and fitting may take a little off.
+    static constexpr double SMALLEST_SIZE = 14;
+
+    static void checkText(const DisplayObject& object, std::string_view symbol)
+    {
+        if (const auto* localiser = dynamic_cast<const ExtendedTextField*>(&object);
+            localiser && !localiser->stringID.empty()) {
+            EXPECT_TRUE(ExtendedLocale::isIDSExist(ExtendedLocale::prefixedID(localiser->stringID)))
+                << symbol << " uses " << localiser->stringID;
+        }
+        const auto* field = dynamic_cast<const TextField*>(&object);
+        if (!field)
+            return;
+        const Matrix transform = field->globalMatrix();
+        const double size = field->textFormat().size *
+                            std::sqrt(std::abs(transform.a * transform.d - transform.b * transform.c));
+        const std::string& text = field->text();
+        EXPECT_FALSE(text.ends_with("...") || text == "** too long **")
+            << symbol << " cuts \"" << text << "\" in " << pathOf(*field);
+        EXPECT_TRUE(text.empty() || size >= SMALLEST_SIZE)
+            << symbol << " shrinks \"" << text << "\" to " << size << " px in " << pathOf(*field);
+    }
+};
 
 TEST_P(TextsTest, EveryTextOfTheDrawingsExistsAndFitsWithoutShrinkingPastReading)
 {
-    // In stage pixels: the drawings use 16 or more, and fitting may take a little off.
-    constexpr double SMALLEST_SIZE = 14;
     options.size = ScreenSize{800, 500};
     options.language = GetParam();
     startToMenu();
@@ -240,21 +391,8 @@ TEST_P(TextsTest, EveryTextOfTheDrawingsExistsAndFitsWithoutShrinkingPastReading
         const auto object = each->create<DisplayObject>();
         runtime().stage().addChild(object);
         step();
-        Texts texts;
-        listTexts(*object, texts);
-        for (const std::string& id : texts.ids)
-            EXPECT_TRUE(ExtendedLocale::isIDSExist(ExtendedLocale::prefixedID(id)))
-                << each->name() << " uses " << id;
-        for (const TextField* field : texts.fields) {
-            const Matrix transform = field->globalMatrix();
-            const double size = field->textFormat().size *
-                                std::sqrt(std::abs(transform.a * transform.d - transform.b * transform.c));
-            const std::string& text = field->text();
-            EXPECT_FALSE(text.ends_with("...") || text == "** too long **")
-                << each->name() << " cuts \"" << text << "\"";
-            EXPECT_TRUE(text.empty() || size >= SMALLEST_SIZE)
-                << each->name() << " shrinks \"" << text << "\" to " << size << " px";
-        }
+        EveryObject([this] { step(); }, [&](const DisplayObject& part) { checkText(part, each->name()); })
+            .visit(*object);
         object->removeFromParent();
         step();
     }

@@ -102,6 +102,10 @@ public:
     void setKeepAwake(bool on);
     /// Resident memory of the process, in bytes.
     static std::int64_t memoryInUse();
+    /// Gives the pages of freed memory back to the system, which the allocator otherwise keeps. It takes
+    /// up to a millisecond, and what is allocated there later costs the time of fresh memory, so it is for
+    /// a moment when nothing is drawn.
+    static void releaseFreedMemory();
 
     /// Asks the host to end the application; no further frame runs.
     void exit(int status = 0);

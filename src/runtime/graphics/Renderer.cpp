@@ -13,6 +13,8 @@ namespace {
 constexpr Pixel WHITE = 0xFFFFFFFF;
 /// Pictures further apart than this many frames are stills, not an animation.
 constexpr std::int64_t LONGEST_ANIMATION_GAP = 3;
+/// A picture that stayed the same for this long after a change shows a screen that has settled.
+constexpr int SETTLED_FRAMES = 12;
 
 /// All that a picture depends on.
 struct Inputs
@@ -56,6 +58,8 @@ struct Renderer::State
     Inputs inputs{};
     std::int64_t frame = 0;
     bool sharp = true;
+    /// Pictures in a row that were the same as the last one drawn.
+    int unchanged = 0;
 };
 
 Renderer::Renderer() : m_state(std::make_unique<State>()) {}
@@ -72,8 +76,14 @@ bool Renderer::render(const FrameBuffer& target, const Matrix& screenToTarget)
     // While a window is being resized, no scale lasts long enough to prepare for.
     if (target == m_state->inputs.target && screenToTarget == m_state->inputs.screenToTarget)
         runtime().state<Forecast>().prepare(screenToTarget, target.width * std::int64_t{target.height});
-    if (continues && m_state->sharp && inputs == m_state->inputs)
+    if (continues && m_state->sharp && inputs == m_state->inputs) {
+        // What the last screen freed goes back to the system once the new one has settled, in a frame
+        // that draws nothing.
+        if (++m_state->unchanged == SETTLED_FRAMES)
+            Runtime::releaseFreedMemory();
         return false;
+    }
+    m_state->unchanged = 0;
 
     Surface surface(target);
     auto& cache = runtime().state<RasterCache>();

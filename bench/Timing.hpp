@@ -11,10 +11,6 @@
 #include <ctime>
 #include <vector>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace glisk {
 
 double millisecondsOf(const auto& work)
@@ -44,15 +40,9 @@ inline double mebibytesInUse()
     return static_cast<double>(Runtime::memoryInUse()) / (1 << 20);
 }
 
-/// What the program holds of the heap, without what the allocator keeps free; 0 where that is unknown.
 inline double heapMebibytesInUse()
 {
-#ifdef __GLIBC__
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
-#else
-    return 0;
-#endif
+    return static_cast<double>(Runtime::heapInUse()) / (1 << 20);
 }
 
 /// The floor for any renderer: the median time of one copy of the frame.

@@ -201,6 +201,16 @@ std::int64_t Runtime::memoryInUse()
     return residentPages * sysconf(_SC_PAGESIZE);
 }
 
+std::int64_t Runtime::heapInUse()
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+#else
+    return 0;
+#endif
+}
+
 void Runtime::releaseFreedMemory()
 {
 #ifdef __GLIBC__

@@ -6,6 +6,7 @@
 #include "runtime/core/Error.hpp"
 #include "runtime/input/Input.hpp"
 #include "runtime/io/Storage.hpp"
+#include "runtime/outside/OutsideServices.hpp"
 
 #include <thread>
 
@@ -22,6 +23,8 @@ DrawnGame::DrawnGame(ScreenSize size, DeviceKind device)
       m_pixels(static_cast<std::size_t>(size.width) * size.height)
 {
     runtime().state<Storage>().alwaysWriteInBackground();
+    // As in the game's window, where nobody asks for them.
+    runtime().outside().stopKeepingCalls();
 }
 
 void DrawnGame::playFrame(RunPlayer::Style style, const std::function<void()>& input)

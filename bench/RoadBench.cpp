@@ -80,9 +80,11 @@ void browserRoad(benchmark::State& state)
     }
 }
 
-/// Resident memory at the main menu, after that many runs with all that follows them.
+/// Resident memory at the main menu, once it is still, after that many runs with all that follows them;
+/// and of it the heap in use, which tells memory kept by the game from memory that the allocator keeps.
 void twentyRuns(benchmark::State& state)
 {
+    constexpr int SETTLING_FRAMES = 50;
     for ([[maybe_unused]] auto _ : state) {
         DrawnGame game(SIZE);
         game.hurry();
@@ -90,9 +92,12 @@ void twentyRuns(benchmark::State& state)
             game.click("btnPlay");
             game.playRun(RunPlayer::Style::Crash);
             returnToMenu(game);
+            game.wait(SETTLING_FRAMES);
             game.takeTimes();
-            if (run <= 2 || run % 5 == 0)
+            if (run <= 2 || run % 5 == 0) {
                 state.counters[fmt::format("MiB_after_{:02}", run)] = mebibytesInUse();
+                state.counters[fmt::format("heap_after_{:02}", run)] = heapMebibytesInUse();
+            }
         }
     }
 }

@@ -40,6 +40,11 @@ inline double mebibytesInUse()
     return static_cast<double>(Runtime::memoryInUse()) / (1 << 20);
 }
 
+inline double heapMebibytesInUse()
+{
+    return static_cast<double>(Runtime::heapInUse()) / (1 << 20);
+}
+
 /// The floor for any renderer: the median time of one copy of the frame.
 inline double copyMilliseconds(const std::vector<std::uint32_t>& pixels)
 {

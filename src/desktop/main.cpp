@@ -22,6 +22,7 @@ try {
 
     Session session(options, clock);
     runtime().outside().provide<Links>(std::make_shared<DesktopLinks>());
+    runtime().outside().stopKeepingCalls();
     session.launch();
     return MainLoop(window).run();
 } catch (const std::exception& failure) {

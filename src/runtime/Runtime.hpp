@@ -102,6 +102,13 @@ public:
     void setKeepAwake(bool on);
     /// Resident memory of the process, in bytes.
     static std::int64_t memoryInUse();
+    /// The bytes of the heap that the program holds, without what the allocator keeps free; 0 where that
+    /// is unknown.
+    static std::int64_t heapInUse();
+    /// Gives the pages of freed memory back to the system, which the allocator otherwise keeps. It takes
+    /// up to a millisecond, and what is allocated there later costs the time of fresh memory, so it is for
+    /// a moment when nothing is drawn, and only when much is kept.
+    static void releaseFreedMemory();
 
     /// Asks the host to end the application; no further frame runs.
     void exit(int status = 0);

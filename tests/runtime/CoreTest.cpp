@@ -4,6 +4,7 @@
 #include "runtime/display/MovieClip.hpp"
 #include "runtime/io/Transfer.hpp"
 #include "runtime/io/XmlDocument.hpp"
+#include "runtime/outside/OutsideServices.hpp"
 #include "runtime/time/Timer.hpp"
 #include "runtime/time/Tween.hpp"
 #include "runtime/time/TweenTimeline.hpp"
@@ -51,6 +52,22 @@ TEST(ValueTest, ReadsForgivinglyAndCopiesDeeply)
     EXPECT_EQ(copy.entries().front().first, "b");
     EXPECT_EQ(copy, Value::map({{"a", Value::list({1, true})}, {"b", "12"}}));
     EXPECT_NE(copy, record);
+}
+
+TEST(OutsideServicesTest, KeepsTheLatestThousandCallsUntilTakenOrToldNotTo)
+{
+    OutsideServices services;
+    for (int call = 0; call < 1002; ++call)
+        services.record("push", "register", Value::list({call}));
+    const auto calls = services.takeCalls();
+    ASSERT_EQ(calls.size(), 1000U);
+    EXPECT_EQ(calls.front().args.item(0).toInt(), 2);
+    EXPECT_TRUE(services.takeCalls().empty());
+
+    services.record("push", "register");
+    services.stopKeepingCalls();
+    services.record("push", "register");
+    EXPECT_TRUE(services.takeCalls().empty());
 }
 
 TEST(XmlDocumentTest, ToleratesABareAmpersandButExpandsNothingAndRefusesTheRest)

@@ -6,6 +6,8 @@
 #include "runtime/graphics/Painter.hpp"
 #include "runtime/graphics/RasterCache.hpp"
 
+#include <optional>
+
 namespace glisk {
 
 namespace {
@@ -13,6 +15,24 @@ namespace {
 constexpr Pixel WHITE = 0xFFFFFFFF;
 /// Pictures further apart than this many frames are stills, not an animation.
 constexpr std::int64_t LONGEST_ANIMATION_GAP = 3;
+/// A picture that stayed the same for this long after a change shows a screen that has settled.
+constexpr int SETTLED_FRAMES = 12;
+/// Freed memory that the allocator may keep for the next screens. Giving back all of it each time a screen
+/// settles would make the next one slower by a few milliseconds, the time of fresh memory.
+constexpr std::int64_t KEPT_FREE_BYTES = 1 << 20;
+
+/// Resident memory, and of it the heap in use.
+struct Footprint
+{
+    std::int64_t resident = Runtime::memoryInUse();
+    std::int64_t heap = Runtime::heapInUse();
+
+    /// What has become resident since `earlier` but is not held by the program.
+    std::int64_t keptFreeSince(const Footprint& earlier) const
+    {
+        return resident - earlier.resident - (heap - earlier.heap);
+    }
+};
 
 /// All that a picture depends on.
 struct Inputs
@@ -56,6 +76,10 @@ struct Renderer::State
     Inputs inputs{};
     std::int64_t frame = 0;
     bool sharp = true;
+    /// Pictures in a row that were the same as the last one drawn.
+    int unchanged = 0;
+    /// When the first picture settled, or just after freed memory was last given back.
+    std::optional<Footprint> released;
 };
 
 Renderer::Renderer() : m_state(std::make_unique<State>()) {}
@@ -72,8 +96,12 @@ bool Renderer::render(const FrameBuffer& target, const Matrix& screenToTarget)
     // While a window is being resized, no scale lasts long enough to prepare for.
     if (target == m_state->inputs.target && screenToTarget == m_state->inputs.screenToTarget)
         runtime().state<Forecast>().prepare(screenToTarget, target.width * std::int64_t{target.height});
-    if (continues && m_state->sharp && inputs == m_state->inputs)
+    if (continues && m_state->sharp && inputs == m_state->inputs) {
+        if (++m_state->unchanged == SETTLED_FRAMES)
+            releaseFreedMemory();
         return false;
+    }
+    m_state->unchanged = 0;
 
     Surface surface(target);
     auto& cache = runtime().state<RasterCache>();
@@ -95,6 +123,20 @@ bool Renderer::render(const FrameBuffer& target, const Matrix& screenToTarget)
     m_state->inputs = inputs;
     m_state->sharp = painter.isSharp();
     return true;
+}
+
+// Once a screen has settled, in a frame that draws nothing. What the last screen freed goes back only past
+// the allowance, counted from the first settled picture on, since a screen reuses much of it.
+void Renderer::releaseFreedMemory()
+{
+    if (!m_state->released) {
+        m_state->released = Footprint{};
+        return;
+    }
+    if (Footprint{}.keptFreeSince(*m_state->released) <= KEPT_FREE_BYTES)
+        return;
+    Runtime::releaseFreedMemory();
+    m_state->released = Footprint{};
 }
 
 void Renderer::invalidate()

@@ -34,6 +34,8 @@ public:
     void invalidate();
 
 private:
+    void releaseFreedMemory();
+
     struct State;
     std::unique_ptr<State> m_state;
 };

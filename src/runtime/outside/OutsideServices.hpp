@@ -37,10 +37,13 @@ public:
     void record(std::string service, std::string call, Value args = Value::list());
     /// The calls since the last time, oldest first; only the latest thousand are kept.
     std::vector<OutsideCall> takeCalls();
+    /// Calls are kept unless a host that never takes them says so: a thousand of them hold half a MiB.
+    void stopKeepingCalls();
 
 private:
     std::map<std::type_index, std::shared_ptr<void>> m_services;
     std::vector<OutsideCall> m_calls;
+    bool m_keepsCalls = true;
 };
 
 } // namespace glisk

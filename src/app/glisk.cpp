@@ -143,6 +143,7 @@ void glisk::startServices()
     veska.addEventListener(VeskaLoaderEvent::BRANDING_INTRO_END, {this, &glisk::launch});
     veska.addEventListener(VeskaLoaderEvent::READY, {this, &glisk::datasLoaded});
     veska.addEventListener(VeskaLoaderEvent::SOUND_GAME_CHANGE, {this, &glisk::onChangeSound});
+    veska.addEventListener(VeskaLoaderEvent::GAME_CONTINUE, {this, &glisk::onGameContinue});
     if (veska.isMobileApp())
         FacebookMgrVeska::getInstance().initialize(nullptr, setting("FBAPIId"), false, {},
                                                    setting("FB_PERMS"));
@@ -154,10 +155,23 @@ void glisk::datasLoaded()
     Log::trace("glisk::datasLoaded");
     VeskaLoader::getInstance().removeEventListener(VeskaLoaderEvent::READY, {this, &glisk::datasLoaded});
     m_servicesReady = true;
-    MainGlisk::expectScreens(*this);
+    expectScreens();
     gameReadyToLaunch();
     if (stage())
         launchBranding();
+}
+
+void glisk::expectScreens()
+{
+    m_expectsSlotMachine = VeskaLoader::getInstance().isSlotMachineAvailable();
+    MainGlisk::expectScreens(*this);
+}
+
+// The slot machine's art is kept only until it has been played, which a closed section may have done.
+void glisk::onGameContinue()
+{
+    if (m_expectsSlotMachine && !VeskaLoader::getInstance().isSlotMachineAvailable())
+        expectScreens();
 }
 
 void glisk::launch()

@@ -31,8 +31,11 @@ private:
     void startServices();
     void onLoadComplete(const VornLoaderEvent* event = nullptr);
     void start();
+    void expectScreens();
+    void onGameContinue();
 
     bool m_servicesReady = false;
+    bool m_expectsSlotMachine = false;
 };
 
 } // namespace glisk

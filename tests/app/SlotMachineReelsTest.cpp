@@ -27,7 +27,7 @@ TEST_F(SlotMachineTest, FiveReelsStartInTurnAndEachShowsItsGain)
 
     int plays = 0;
     ASSERT_TRUE(app->stepUntil([&] { return (plays += takePlaysSent()) > 0; }, LONG_WAIT));
-    const SlotMachineGains gains(profile().getDescrWinAndUse());
+    SlotMachineGains gains(profile().getDescrWinAndUse());
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(pictureIn(SLOTS[i])->bitmapData()->samePixels(*gains.picture(ids[i]))) << SLOTS[i];
     step(SlotMachineModuleInterS::END_DELAY / 40 - 5);

@@ -97,12 +97,14 @@ TEST_F(RendererTest, AnExpectedSymbolIsRasterisedBeforeItShowsAndLooksTheSame)
     runtime().state<RasterCache>().endFrame(0);
     ASSERT_EQ(cachedBytes(), 0U);
 
-    runtime().state<Forecast>().expect({{"Later"}}, *place);
-    for (int i = 0; i < 1000 && cachedBytes() < unprepared.second; ++i) {
+    Forecast& forecast = runtime().state<Forecast>();
+    forecast.expect({{"Later"}}, *place);
+    EXPECT_FALSE(forecast.isReady());
+    for (int i = 0; i < 1000 && !forecast.isReady(); ++i) {
         render();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_EQ(cachedBytes(), unprepared.second);
+    EXPECT_EQ(cachedBytes(), unprepared.second) << "ready once every pixel has been made";
     EXPECT_TRUE(show() == unprepared) << "the same picture, and no more pixels kept for it";
 }
 

@@ -13,6 +13,7 @@
 #include "runtime/library/ClassScope.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/mobile/VeskaAdMgr.hpp"
+#include "services/veska/slotmachine/SlotMachineModule.hpp"
 
 namespace glisk {
 
@@ -34,15 +35,17 @@ Ref<MainGlisk> MainGlisk::getInstance()
 
 void MainGlisk::expectScreens(DisplayObject& place)
 {
-    runtime().state<Forecast>().expect({{"PreloadBackground"},
-                                        {"com.vorn.rizudazez.menus.StartMobile"},
-                                        {"com.vorn.rizudazez.game._Gmgr"},
-                                        {"com.vorn.rizudazez.lvld.idRampe1"},
-                                        {"com.vorn.rizudazez.lvld.idRampe2"},
-                                        {"com.vorn.rizudazez.lvld.idRampe3"},
-                                        {"com.vorn.rizudazez.lvld._Figures", Gmgr::OVERLAY_SCALE},
-                                        {"com.vorn.rizudazez.menus._Help"}},
-                                       place);
+    std::vector<Forecast::Symbol> screens{
+        {"PreloadBackground"}, {"com.vorn.rizudazez.menus.StartMobile"}, {"com.vorn.rizudazez.game._Gmgr"}};
+    // It opens over the start of the first run.
+    if (VeskaLoader::getInstance().isSlotMachineAvailable())
+        screens.push_back({SlotMachineModule::SYMBOL});
+    screens.insert(screens.end(), {{"com.vorn.rizudazez.lvld.idRampe1"},
+                                   {"com.vorn.rizudazez.lvld.idRampe2"},
+                                   {"com.vorn.rizudazez.lvld.idRampe3"},
+                                   {"com.vorn.rizudazez.lvld._Figures", Gmgr::OVERLAY_SCALE},
+                                   {"com.vorn.rizudazez.menus._Help"}});
+    runtime().state<Forecast>().expect(screens, place);
 }
 
 void MainGlisk::init(const Event* event)

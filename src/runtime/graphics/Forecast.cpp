@@ -46,12 +46,24 @@ void Forecast::prepare(const Matrix& screenToTarget, std::int64_t targetPixels)
 
     const Matrix toTarget = place->globalMatrix().then(screenToTarget);
     auto& cache = runtime().state<RasterCache>();
+    m_kept.clear();
     for (const auto& [drawing, matrix] : m_drawings) {
         const Matrix shown = matrix.then(toTarget);
         if (isDrawable(shown) &&
-            PixelBox::around(shown.apply(drawing->bounds())).area() <= MOST_SCREENS * targetPixels)
+            PixelBox::around(shown.apply(drawing->bounds())).area() <= MOST_SCREENS * targetPixels) {
             cache.keepReady(drawing, shown);
+            m_kept.push_back({drawing, shown});
+        }
     }
+    m_prepared = true;
+}
+
+bool Forecast::isReady() const
+{
+    const auto& cache = runtime().state<RasterCache>();
+    return m_prepared && m_unread.empty() && !m_place.expired() &&
+           std::ranges::all_of(
+               m_kept, [&](const Expected& kept) { return cache.isMade(*kept.drawing, kept.matrix); });
 }
 
 void Forecast::readSymbols()

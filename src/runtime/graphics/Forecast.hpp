@@ -33,6 +33,9 @@ public:
     /// The renderer's call, once a frame: reads symbols for a few milliseconds, and has their drawings
     /// rasterised in the background.
     void prepare(const Matrix& screenToTarget, std::int64_t targetPixels);
+    /// Whether all the symbols have been read and their drawings' pixels made, so that showing them now
+    /// costs a frame no rasterising. False until the renderer has prepared once.
+    bool isReady() const;
 
 private:
     /// The matrices lead to the coordinates of the place.
@@ -55,6 +58,9 @@ private:
     std::deque<Unread> m_unread;
     std::set<const Class*> m_read;
     std::vector<Expected> m_drawings;
+    /// What the last prepare() had made, where it will be shown.
+    std::vector<Expected> m_kept;
+    bool m_prepared = false;
 };
 
 } // namespace glisk

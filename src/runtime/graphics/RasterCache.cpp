@@ -69,6 +69,18 @@ void RasterCache::keepReady(const Ref<const Drawing>& drawing, const Matrix& mat
     raster.order(drawing, matrix, raster.placed(matrix), m_frame, m_workers, Workers::Need::Later);
 }
 
+bool RasterCache::isMade(const Drawing& drawing, const Matrix& matrix) const
+{
+    if (!drawing.isThreadSafe())
+        return true;
+    const auto entry = m_drawings.find(&drawing);
+    if (entry == m_drawings.end() || entry->second.owner.expired())
+        return false;
+    return std::ranges::any_of(entry->second.rasters, [&](const TiledRaster& raster) {
+        return raster.fits(matrix) && raster.isMade(matrix, raster.placed(matrix));
+    });
+}
+
 Ref<Pending<Stamp>> RasterCache::stamp(const Ref<const Drawing>& drawing, const Matrix& matrix)
 {
     auto& stamps = entryOf(*drawing).stamps;

@@ -55,6 +55,9 @@ public:
 
     /// Has all the drawing's tiles made in the background, and counts them as used in this frame.
     void keepReady(const Ref<const Drawing>& drawing, const Matrix& matrix);
+    /// Whether showing the drawing whole under that matrix would wait for no tile. A drawing that only the
+    /// main thread may render is never made ahead, and counts as made.
+    bool isMade(const Drawing& drawing, const Matrix& matrix) const;
 
     /// Whether the drawing was on the last frame, but never at this scale and angle. Tiles made for it now
     /// would most likely serve one frame only.

@@ -99,6 +99,16 @@ void TiledRaster::order(const Ref<const Drawing>& drawing, const Matrix& matrix,
     });
 }
 
+bool TiledRaster::isMade(const Matrix& matrix, const PixelBox& area) const
+{
+    bool made = true;
+    forTilesUnder(matrix, area, [&](const PixelBox& box) {
+        const auto tile = m_tiles.find({box.top, box.left});
+        made = made && tile != m_tiles.end() && tile->second.pixels->isDone();
+    });
+    return made;
+}
+
 bool TiledRaster::isOpaqueIn(const Matrix& matrix, const PixelBox& area) const
 {
     bool opaque = true;

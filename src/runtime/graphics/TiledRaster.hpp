@@ -22,6 +22,8 @@ public:
     /// Marks the tiles under a part of the target as used in that frame, and orders those that are missing.
     void order(const Ref<const Drawing>& drawing, const Matrix& matrix, const PixelBox& area,
                std::int64_t frame, Workers& workers, Workers::Need need);
+    /// Whether every tile under a part of the target has been made.
+    bool isMade(const Matrix& matrix, const PixelBox& area) const;
     /// These two need order() first, and wait for the tiles.
     bool isOpaqueIn(const Matrix& matrix, const PixelBox& area) const;
     void paint(Surface& target, const Matrix& matrix, const PixelBox& clip, double alpha) const;

@@ -193,6 +193,9 @@ public:
     void openEarnMore();
     void openCash();
     void askOpenSlotMachine();
+    /// Whether the browser edition's machine is there to be played today, as askOpenSlotMachine() then
+    /// opens it at the start of a run.
+    bool isSlotMachineAvailable() const;
     void openOfferVideo(std::string_view origin = {});
     /// Asks the host page, and sets `openVideoOffer`.
     bool askHasOfferVideoAvailable();

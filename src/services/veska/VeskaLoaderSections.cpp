@@ -113,11 +113,24 @@ void VeskaLoader::openOfferVideo(std::string_view)
 
 void VeskaLoader::askOpenSlotMachine()
 {
-    const VeskaStat* played = isFBApp() && profile ? metasMgr->getStat("games_played") : nullptr;
+    const VeskaStat* played = isSlotMachineAvailable() ? metasMgr->getStat("games_played") : nullptr;
     if (!played || played->getValue().toInt() <= 0)
         return;
-    if (const auto& datas = profile->getSlotMachineDatas(); datas->isAvailable())
-        sections().open(VeskaSections::SLOT_MACHINE, [&] { return create<SlotMachineModule>(datas); });
+    // The run's first picture, and the machine's with the blurred picture behind it, take a frame each. Input
+    // comes before a frame's posted tasks, so the frame after the next one is the first that is sure to
+    // follow the run's.
+    runtime().post(guarded(this, [this] {
+        runtime().post(guarded(this, [this] {
+            if (isSlotMachineAvailable())
+                sections().open(VeskaSections::SLOT_MACHINE,
+                                [&] { return create<SlotMachineModule>(profile->getSlotMachineDatas()); });
+        }));
+    }));
+}
+
+bool VeskaLoader::isSlotMachineAvailable() const
+{
+    return isFBApp() && profile && profile->getSlotMachineDatas()->isAvailable();
 }
 
 void VeskaLoader::onUpdateLikes(bool likesGame, bool likesTarvik)

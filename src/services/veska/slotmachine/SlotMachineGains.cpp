@@ -20,6 +20,11 @@ constexpr std::pair<std::string_view, std::string_view> MAP_GAINS_ASSETS[] = {
     {SlotMachineGains::START_NORMAL, "SlotMachine_interS_Figure_StartNormal"},
     {SlotMachineGains::START_JOCKER, "SlotMachine_interS_Figure_StartJocker"}};
 
+using Reel = SlotMachineModuleSlotUnlock;
+
+/// The sharp strip, and one for each step of the blur up to the fastest spin.
+constexpr std::size_t STRIP_COUNT = 1 + Reel::SPEED_MAX / Reel::OFFSET;
+
 } // namespace
 
 Ref<Bitmap> SlotMachineGains::display(Ref<BitmapData> picture)
@@ -29,33 +34,59 @@ Ref<Bitmap> SlotMachineGains::display(Ref<BitmapData> picture)
     return bitmap;
 }
 
-SlotMachineGains::SlotMachineGains(const Ref<XmlDocument>& winAndUse)
+SlotMachineGains::SlotMachineGains(Ref<XmlDocument> winAndUse) : m_winAndUse(std::move(winAndUse)) {}
+
+bool SlotMachineGains::makeNext()
 {
-    generateBmps();
-    readGains(winAndUse);
-    m_strips = getSlotOnlyGains();
+    if (m_mapBmp.size() < std::size(MAP_GAINS_ASSETS)) {
+        const auto& [key, symbol] = MAP_GAINS_ASSETS[m_mapBmp.size()];
+        drawFigure(key, symbol);
+    } else if (m_strips.empty()) {
+        readGains();
+        m_strips.push_back(sharpStrip());
+    } else if (m_strips.size() < STRIP_COUNT) {
+        blurNextStrip();
+    }
+    return m_strips.size() < STRIP_COUNT;
 }
 
-const SlotMachineGains::Gain* SlotMachineGains::find(std::string_view id) const
+void SlotMachineGains::finish()
 {
+    while (makeNext()) {
+    }
+}
+
+const SlotMachineGains::Gain* SlotMachineGains::find(std::string_view id)
+{
+    finish();
     const auto found = m_mapGains.find(id);
     return found != m_mapGains.end() ? &found->second : nullptr;
 }
 
-void SlotMachineGains::generateBmps()
+const Ref<BitmapData>& SlotMachineGains::picture(std::string_view key)
 {
-    for (const auto& [key, symbol] : MAP_GAINS_ASSETS) {
-        const auto figure = runtime().classes().create<Sprite>(symbol);
-        figure->setScale(RESOLUTION);
-        const auto drawn = RasterizeMgr(figure).getDisplayBmp(
-            {.bestQuality = true, .transparent = true, .smooth = true, .useInstanceTransform = true});
-        m_mapBmp.emplace(key, drawn->bitmapData());
-    }
+    finish();
+    return m_mapBmp.at(std::string(key));
 }
 
-void SlotMachineGains::readGains(const Ref<XmlDocument>& winAndUse)
+const SlotMachineGains::Strips& SlotMachineGains::strips()
 {
-    const pugi::xml_node gains = catalogue::rootOf(winAndUse).child("vars").child("slotmachine");
+    finish();
+    return m_strips;
+}
+
+void SlotMachineGains::drawFigure(std::string_view key, std::string_view symbol)
+{
+    const auto figure = runtime().classes().create<Sprite>(symbol);
+    figure->setScale(RESOLUTION);
+    const auto drawn = RasterizeMgr(figure).getDisplayBmp(
+        {.bestQuality = true, .transparent = true, .smooth = true, .useInstanceTransform = true});
+    m_mapBmp.emplace(key, drawn->bitmapData());
+}
+
+void SlotMachineGains::readGains()
+{
+    const pugi::xml_node gains = catalogue::rootOf(m_winAndUse).child("vars").child("slotmachine");
     for (const pugi::xml_node gain : catalogue::children(gains)) {
         const std::string id = gain.name();
         if (!m_mapBmp.contains(id))
@@ -66,22 +97,21 @@ void SlotMachineGains::readGains(const Ref<XmlDocument>& winAndUse)
     }
 }
 
-SlotMachineGains::Strips SlotMachineGains::getSlotOnlyGains() const
+Ref<BitmapData> SlotMachineGains::sharpStrip() const
 {
     const auto column = make<Sprite>();
     for (const std::string& id : m_listGains) {
-        const auto bitmap = make<Bitmap>(picture(id));
+        const auto bitmap = make<Bitmap>(m_mapBmp.at(id));
         bitmap->setY(column->height());
         column->addChild(bitmap);
     }
-    const Ref<BitmapData> sharp =
-        RasterizeMgr(column).getDisplayBmp({.bestQuality = true, .transparent = true})->bitmapData();
+    return RasterizeMgr(column).getDisplayBmp({.bestQuality = true, .transparent = true})->bitmapData();
+}
 
-    using Reel = SlotMachineModuleSlotUnlock;
-    Strips strips{sharp};
-    for (int blur = Reel::OFFSET; blur <= Reel::SPEED_MAX; blur += Reel::OFFSET)
-        strips.emplace_back(sharp->clone())->applyFilter(BlurFilter{0, double(blur * RESOLUTION), 1});
-    return strips;
+void SlotMachineGains::blurNextStrip()
+{
+    const double blur = double(m_strips.size()) * SlotMachineModuleSlotUnlock::OFFSET * RESOLUTION;
+    m_strips.emplace_back(m_strips.front()->clone())->applyFilter(BlurFilter{0, blur, 1});
 }
 
 } // namespace glisk

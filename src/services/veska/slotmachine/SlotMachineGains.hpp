@@ -9,7 +9,7 @@ namespace glisk {
 class XmlDocument;
 
 /// What a reel can stop on, and all the pictures that the reels show. They are drawn once, so that a spin
-/// only moves bitmaps.
+/// only moves bitmaps. Drawing them takes more than a frame's time, so it can be done a picture at a time.
 class SlotMachineGains
 {
 public:
@@ -32,24 +32,32 @@ public:
     static Ref<Bitmap> display(Ref<BitmapData> picture);
 
     SlotMachineGains() = default;
-    /// A gain of the description that has no picture is left out.
-    explicit SlotMachineGains(const Ref<XmlDocument>& winAndUse);
+    /// Draws nothing yet. A gain of the description that has no picture is left out.
+    explicit SlotMachineGains(Ref<XmlDocument> winAndUse);
+
+    /// Draws the next picture, and says whether any is left.
+    bool makeNext();
+
+    // These draw all that is left first.
 
     /// Null for an id that is not on the strip.
-    const Gain* find(std::string_view id) const;
+    const Gain* find(std::string_view id);
     /// The key is START_NORMAL, START_JOCKER or the id of a gain that find() knows.
-    const Ref<BitmapData>& picture(std::string_view key) const { return m_mapBmp.at(std::string(key)); }
+    const Ref<BitmapData>& picture(std::string_view key);
     /// Every gain's picture, one below the other: sharp first, then more and more blurred.
-    const Strips& strips() const { return m_strips; }
+    const Strips& strips();
 
 private:
-    void generateBmps();
-    void readGains(const Ref<XmlDocument>& winAndUse);
-    Strips getSlotOnlyGains() const;
+    void finish();
+    void drawFigure(std::string_view key, std::string_view symbol);
+    void readGains();
+    Ref<BitmapData> sharpStrip() const;
+    void blurNextStrip();
 
+    Ref<XmlDocument> m_winAndUse;
     std::vector<std::string> m_listGains;
     std::map<std::string, Gain, std::less<>> m_mapGains;
-    std::map<std::string, Ref<BitmapData>> m_mapBmp;
+    std::map<std::string, Ref<BitmapData>, std::less<>> m_mapBmp;
     Strips m_strips;
 };
 

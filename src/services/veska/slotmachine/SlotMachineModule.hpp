@@ -2,6 +2,7 @@
 
 #include "framework/gui/PopUpContentNx.hpp"
 #include "services/veska/VeskaSectionModule.hpp"
+#include "services/veska/slotmachine/SlotMachineGains.hpp"
 
 namespace glisk {
 
@@ -25,7 +26,12 @@ public:
     void destroy(const Event* event = nullptr) override;
 
 private:
+    void drawGains();
+
     Ref<SlotMachineModuleDatas> m_datas;
+    /// Drawn a picture a frame while the machine opens.
+    SlotMachineGains m_gains;
+    std::int64_t m_launchFrame = 0;
 };
 
 } // namespace glisk

@@ -31,9 +31,9 @@ constexpr int NOTICE_DELAY = 3000;
 
 } // namespace
 
-void Machine::initialize(Ref<SlotMachineModuleDatas> datas)
+void Machine::initialize(Ref<SlotMachineModuleDatas> datas, SlotMachineGains gains)
 {
-    m_gains = SlotMachineGains(VeskaLoader::getInstance().profile->getDescrWinAndUse());
+    m_gains = std::move(gains);
     m_datas = std::move(datas);
     refreshSlots();
     initializeBG();

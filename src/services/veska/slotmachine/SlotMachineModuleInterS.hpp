@@ -18,7 +18,8 @@ public:
     static constexpr int END_DELAY = 2000;
 
     using PopUpContentInterS::initialize;
-    void initialize(Ref<SlotMachineModuleDatas> datas);
+    /// Draws what is left of the gains' pictures.
+    void initialize(Ref<SlotMachineModuleDatas> datas, SlotMachineGains gains);
     /// Locks and unlocks the slots as the data say. Does nothing once it has been spun.
     void refreshSlots();
     void spin();

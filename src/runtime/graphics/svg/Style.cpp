@@ -1,5 +1,6 @@
 #include "runtime/graphics/svg/Style.hpp"
 
+#include "runtime/core/Text.hpp"
 #include "runtime/graphics/svg/Values.hpp"
 
 #include <algorithm>
@@ -9,17 +10,9 @@
 namespace glisk::svg {
 namespace {
 
-std::string_view trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == text.npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 std::optional<Paint> readPaint(std::string_view text)
 {
-    text = trimmed(text);
+    text = text::trim(text);
     if (text == "none" || text == "transparent")
         return Paint{};
     if (text == "currentColor")
@@ -40,7 +33,7 @@ template <class Choice, std::size_t N>
 std::optional<Choice> choice(std::string_view text,
                              const std::array<std::pair<std::string_view, Choice>, N>& choices)
 {
-    text = trimmed(text);
+    text = text::trim(text);
     for (const auto& [name, value] : choices) {
         if (text == name)
             return value;
@@ -63,7 +56,7 @@ std::optional<cairo_fill_rule_t> fillRule(std::string_view text)
 
 std::optional<std::vector<double>> dashes(std::string_view text)
 {
-    if (trimmed(text) == "none")
+    if (text::trim(text) == "none")
         return std::vector<double>{};
     auto values = numbers(text);
     if (!values || std::ranges::any_of(*values, [](double value) { return value < 0; }))
@@ -76,7 +69,7 @@ std::optional<std::vector<double>> dashes(std::string_view text)
 
 void apply(Style& style, std::string_view name, std::string_view value)
 {
-    if (trimmed(value) == "inherit")
+    if (text::trim(value) == "inherit")
         return;
     const auto positive = [](std::optional<double> number) {
         return number && *number >= 0 ? number : std::nullopt;
@@ -114,9 +107,9 @@ void apply(Style& style, std::string_view name, std::string_view value)
     else if (name == "color")
         set(style.color, color(value));
     else if (name == "paint-order")
-        style.strokeFirst = trimmed(value).starts_with("stroke");
+        style.strokeFirst = text::trim(value).starts_with("stroke");
     else if (name == "visibility")
-        style.hidden = trimmed(value) != "visible";
+        style.hidden = text::trim(value) != "visible";
 }
 
 /// Calls `visit` with each declaration "name: value" of a style attribute.
@@ -129,7 +122,7 @@ void declarations(std::string_view text, Visit visit)
         text.remove_prefix(std::min(end + 1, text.size()));
         const auto colon = declaration.find(':');
         if (colon != declaration.npos)
-            visit(trimmed(declaration.substr(0, colon)), trimmed(declaration.substr(colon + 1)));
+            visit(text::trim(declaration.substr(0, colon)), text::trim(declaration.substr(colon + 1)));
     }
 }
 

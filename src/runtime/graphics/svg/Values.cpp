@@ -1,5 +1,7 @@
 #include "runtime/graphics/svg/Values.hpp"
 
+#include "runtime/core/Text.hpp"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -13,15 +15,6 @@ namespace {
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 int hexDigit(char c)
@@ -96,7 +89,7 @@ std::optional<std::string_view> call(std::string_view& text, std::string_view na
 {
     if (!text.starts_with(name))
         return std::nullopt;
-    std::string_view rest = trimmed(text.substr(name.size()));
+    std::string_view rest = text::trim(text.substr(name.size()));
     if (!rest.starts_with('('))
         return std::nullopt;
     const auto end = rest.find(')');
@@ -206,7 +199,7 @@ std::optional<std::vector<double>> numbers(std::string_view text)
 
 std::optional<double> length(std::string_view text, double whole)
 {
-    text = trimmed(text);
+    text = text::trim(text);
     double scale = 1;
     if (text.ends_with('%')) {
         text.remove_suffix(1);
@@ -223,10 +216,10 @@ std::optional<double> length(std::string_view text, double whole)
 
 std::optional<std::uint32_t> color(std::string_view text)
 {
-    text = trimmed(text);
+    text = text::trim(text);
     if (text.starts_with('#'))
         return hexColor(text.substr(1));
-    if (const auto arguments = call(text, "rgb"); arguments && trimmed(text).empty())
+    if (const auto arguments = call(text, "rgb"); arguments && text::trim(text).empty())
         return rgbFunction(*arguments);
     for (const auto& [name, rgb] : NAMES) {
         if (text == name)
@@ -239,12 +232,12 @@ std::optional<cairo_matrix_t> transform(std::string_view text)
 {
     cairo_matrix_t result;
     cairo_matrix_init_identity(&result);
-    text = trimmed(text);
+    text = text::trim(text);
     while (!text.empty()) {
         const auto open = text.find('(');
         if (open == text.npos)
             return std::nullopt;
-        const std::string_view name = trimmed(text.substr(0, open));
+        const std::string_view name = text::trim(text.substr(0, open));
         const auto arguments = call(text, name);
         const auto values = arguments ? numbers(*arguments) : std::nullopt;
         if (!values)
@@ -257,20 +250,20 @@ std::optional<cairo_matrix_t> transform(std::string_view text)
         cairo_matrix_t combined;
         cairo_matrix_multiply(&combined, &step, &result);
         result = combined;
-        text = trimmed(text);
+        text = text::trim(text);
         if (text.starts_with(','))
-            text = trimmed(text.substr(1));
+            text = text::trim(text.substr(1));
     }
     return result;
 }
 
 std::optional<std::string_view> reference(std::string_view text)
 {
-    text = trimmed(text);
+    text = text::trim(text);
     if (auto inside = call(text, "url")) {
-        if (!trimmed(text).empty())
+        if (!text::trim(text).empty())
             return std::nullopt;
-        text = trimmed(*inside);
+        text = text::trim(*inside);
     }
     if (!text.starts_with('#') || text.size() < 2)
         return std::nullopt;

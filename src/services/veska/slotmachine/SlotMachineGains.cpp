@@ -7,6 +7,8 @@
 #include "services/veska/VeskaCatalogue.hpp"
 #include "services/veska/slotmachine/SlotMachineModuleSlotUnlock.hpp"
 
+#include <algorithm>
+
 namespace glisk {
 
 namespace {
@@ -24,6 +26,9 @@ using Reel = SlotMachineModuleSlotUnlock;
 
 /// The sharp strip, and one for each step of the blur up to the fastest spin.
 constexpr std::size_t STRIP_COUNT = 1 + Reel::SPEED_MAX / Reel::OFFSET;
+/// How much smaller a blurred strip is across and down than the sharp one. At full size the ten of them took
+/// 10 MiB while the machine was open.
+constexpr int BLURRED_SHRINK = 2;
 
 } // namespace
 
@@ -32,6 +37,16 @@ Ref<Bitmap> SlotMachineGains::display(Ref<BitmapData> picture)
     auto bitmap = make<Bitmap>(std::move(picture), PixelSnapping::Never, true);
     bitmap->setScale(1.0 / RESOLUTION);
     return bitmap;
+}
+
+void SlotMachineGains::show(Bitmap& bitmap, const Strips& strips, std::size_t index)
+{
+    const BitmapData& sharp = *strips.front();
+    const Ref<BitmapData>& strip = strips.at(index);
+    bitmap.setBitmapData(strip);
+    bitmap.setScaleX(double(sharp.width()) / RESOLUTION / strip->width());
+    bitmap.setScaleY(double(sharp.height()) / RESOLUTION / strip->height());
+    bitmap.setSmoothing(index > 0);
 }
 
 SlotMachineGains::SlotMachineGains(Ref<XmlDocument> winAndUse) : m_winAndUse(std::move(winAndUse)) {}
@@ -110,8 +125,16 @@ Ref<BitmapData> SlotMachineGains::sharpStrip() const
 
 void SlotMachineGains::blurNextStrip()
 {
-    const double blur = double(m_strips.size()) * SlotMachineModuleSlotUnlock::OFFSET * RESOLUTION;
-    m_strips.emplace_back(m_strips.front()->clone())->applyFilter(BlurFilter{0, blur, 1});
+    const BitmapData& sharp = *m_strips.front();
+    const auto strip = make<BitmapData>(std::max(1, sharp.width() / BLURRED_SHRINK),
+                                        std::max(1, sharp.height() / BLURRED_SHRINK), true, 0);
+    strip->draw(
+        sharp,
+        Matrix::scaling(double(strip->width()) / sharp.width(), double(strip->height()) / sharp.height()),
+        true);
+    const double blur = double(m_strips.size()) * Reel::OFFSET * RESOLUTION / BLURRED_SHRINK;
+    strip->applyFilter(BlurFilter{0, blur, 1});
+    m_strips.push_back(strip);
 }
 
 } // namespace glisk

@@ -28,8 +28,11 @@ public:
     /// Pixels to a unit of the stage: the pictures stay sharp in a large window.
     static constexpr int RESOLUTION = 2;
 
-    /// Shows a picture or a strip at its size on the stage, smoothed.
+    /// Shows a picture or the sharp strip at its size on the stage, smoothed.
     static Ref<Bitmap> display(Ref<BitmapData> picture);
+    /// Shows one of the strips on the bitmap at the sharp strip's size on the stage, whatever its own number
+    /// of pixels. The blurred ones, which have fewer, are smoothed.
+    static void show(Bitmap& bitmap, const Strips& strips, std::size_t index);
 
     SlotMachineGains() = default;
     /// Draws nothing yet. A gain of the description that has no picture is left out.
@@ -44,7 +47,8 @@ public:
     const Gain* find(std::string_view id);
     /// The key is START_NORMAL, START_JOCKER or the id of a gain that find() knows.
     const Ref<BitmapData>& picture(std::string_view key);
-    /// Every gain's picture, one below the other: sharp first, then more and more blurred.
+    /// Every gain's picture, one below the other: sharp first, then more and more blurred. A blurred one has
+    /// half the pixels across and down, which its blur hides.
     const Strips& strips();
 
 private:

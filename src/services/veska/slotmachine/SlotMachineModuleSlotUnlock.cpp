@@ -81,8 +81,8 @@ void Reel::onTopSpeed()
 void Reel::onSlowedDown()
 {
     m_blurStep = 0;
-    m_upper->setBitmapData(m_strips.front());
-    m_lower->setBitmapData(m_strips.front());
+    SlotMachineGains::show(*m_upper, m_strips, 0);
+    SlotMachineGains::show(*m_lower, m_strips, 0);
     m_action = Action::Stopping;
 }
 
@@ -104,7 +104,7 @@ void Reel::roll()
     if (m_lower->y() <= m_window->height)
         return;
     m_blurIndex = std::clamp(m_blurIndex + m_blurStep, 0, int(m_strips.size()) - 1);
-    m_lower->setBitmapData(m_strips[m_blurIndex]);
+    SlotMachineGains::show(*m_lower, m_strips, m_blurIndex);
     m_lower->setY(roundHalfUp(m_upper->y() - m_lower->height()));
     std::swap(m_upper, m_lower);
 }

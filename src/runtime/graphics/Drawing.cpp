@@ -3,6 +3,7 @@
 #include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/graphics/svg/Painter.hpp"
+#include "runtime/graphics/svg/Values.hpp"
 
 #include <cairo.h>
 
@@ -52,8 +53,9 @@ public:
 
     void render(cairo_t* context) const override
     {
-        const auto channel = [this](int shift) { return (m_color >> shift & 0xFF) / 255.0; };
-        cairo_set_source_rgba(context, channel(16), channel(8), channel(0), channel(24));
+        using svg::channel;
+        cairo_set_source_rgba(context, channel(m_color, 16), channel(m_color, 8), channel(m_color, 0),
+                              channel(m_color, 24));
         cairo_rectangle(context, m_rect.x, m_rect.y, m_rect.width, m_rect.height);
         cairo_fill(context);
     }

@@ -25,8 +25,7 @@ public:
             if (name != "linearGradient" && name != "radialGradient")
                 break;
             m_nodes[m_count++] = node;
-            const auto link = node.attribute("href") ? node.attribute("href") : node.attribute("xlink:href");
-            const auto id = reference(link.value());
+            const auto id = linkOf(node);
             node = id ? find(*id) : pugi::xml_node{};
         }
     }
@@ -62,8 +61,8 @@ void addStops(cairo_pattern_t* pattern, pugi::xml_node gradient, double opacity)
         last = offset;
         const std::uint32_t rgb = color(property(stop, "stop-color").value_or("black")).value_or(0);
         const double alpha = fraction(property(stop, "stop-opacity").value_or("1")).value_or(1) * opacity;
-        const auto channel = [rgb](int shift) { return (rgb >> shift & 0xFF) / 255.0; };
-        cairo_pattern_add_color_stop_rgba(pattern, offset, channel(16), channel(8), channel(0), alpha);
+        cairo_pattern_add_color_stop_rgba(pattern, offset, channel(rgb, 16), channel(rgb, 8), channel(rgb, 0),
+                                          alpha);
     }
 }
 

@@ -16,8 +16,7 @@ constexpr int MOST_FIGURES = 20'000;
 
 void setColor(cairo_t* context, std::uint32_t rgb, double alpha)
 {
-    const auto channel = [rgb](int shift) { return (rgb >> shift & 0xFF) / 255.0; };
-    cairo_set_source_rgba(context, channel(16), channel(8), channel(0), alpha);
+    cairo_set_source_rgba(context, channel(rgb, 16), channel(rgb, 8), channel(rgb, 0), alpha);
 }
 
 } // namespace
@@ -101,8 +100,7 @@ pugi::xml_node Painter::referenced(pugi::xml_node element, const char* name)
 
 pugi::xml_node Painter::useTarget(pugi::xml_node use)
 {
-    const auto link = use.attribute("href") ? use.attribute("href") : use.attribute("xlink:href");
-    const auto id = reference(link.value());
+    const auto id = linkOf(use);
     return id ? find(*id) : pugi::xml_node{};
 }
 

@@ -61,9 +61,10 @@ private:
     void composite(pugi::xml_node element, pugi::xml_node clip, pugi::xml_node mask, double opacity,
                    int depth);
 
-    /// Within the space of the element that the clip or mask is for: its box when their units say so.
+    /// Within the space of the element that the clip or mask is for: its box when their units, `otherwise`
+    /// where unwritten, say so.
     void enterUnits(pugi::xml_node element, pugi::xml_node target, const char* attribute,
-                    std::string_view inBox, int depth);
+                    const char* otherwise, int depth);
 
     /// Clips at once to a clip of one figure; a clip of several is filled apart, since their outlines in one
     /// path could cancel where they overlap.

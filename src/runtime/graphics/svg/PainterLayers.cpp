@@ -29,9 +29,9 @@ void Painter::composite(pugi::xml_node element, pugi::xml_node clip, pugi::xml_n
 }
 
 void Painter::enterUnits(pugi::xml_node element, pugi::xml_node target, const char* attribute,
-                         std::string_view inBox, int depth)
+                         const char* otherwise, int depth)
 {
-    if (element.attribute(attribute).as_string(inBox.data()) != std::string_view("objectBoundingBox"))
+    if (element.attribute(attribute).as_string(otherwise) != std::string_view("objectBoundingBox"))
         return;
     const Rect box = boxOf(target, depth);
     cairo_translate(m_context, box.x, box.y);

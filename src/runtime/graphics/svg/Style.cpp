@@ -143,6 +143,13 @@ std::optional<std::string_view> property(pugi::xml_node element, std::string_vie
     return std::string_view(attribute.value());
 }
 
+std::optional<std::string_view> linkOf(pugi::xml_node element)
+{
+    const pugi::xml_attribute link =
+        element.attribute("href") ? element.attribute("href") : element.attribute("xlink:href");
+    return reference(link.value());
+}
+
 Style styleOf(pugi::xml_node element, const Style& inherited)
 {
     Style style = inherited;

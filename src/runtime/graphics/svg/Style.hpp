@@ -54,6 +54,9 @@ struct Style
 /// The element's value of a property: from its style attribute, else from the attribute of that name.
 std::optional<std::string_view> property(pugi::xml_node element, std::string_view name);
 
+/// The id that the element's href, or its older xlink:href, refers to.
+std::optional<std::string_view> linkOf(pugi::xml_node element);
+
 /// The style of an element whose parent has `inherited`. Values that cannot be read are ignored.
 Style styleOf(pugi::xml_node element, const Style& inherited);
 

@@ -47,6 +47,12 @@ std::optional<std::uint32_t> color(std::string_view text);
 /// The matrix of a list of transforms: matrix, translate, scale, rotate, skewX and skewY.
 std::optional<cairo_matrix_t> transform(std::string_view text);
 
+/// A channel of 0xAARRGGBB, from 0 to 1: 16 for red, 8 for green, 0 for blue and 24 for alpha.
+constexpr double channel(std::uint32_t color, int shift)
+{
+    return (color >> shift & 0xFF) / 255.0;
+}
+
 /// The reference within the document that "url(#id)" or "#id" names.
 std::optional<std::string_view> reference(std::string_view text);
 

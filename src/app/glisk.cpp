@@ -144,6 +144,7 @@ void glisk::startServices()
     veska.addEventListener(VeskaLoaderEvent::READY, {this, &glisk::datasLoaded});
     veska.addEventListener(VeskaLoaderEvent::SOUND_GAME_CHANGE, {this, &glisk::onChangeSound});
     veska.addEventListener(VeskaLoaderEvent::GAME_CONTINUE, {this, &glisk::onGameContinue});
+    veska.addEventListener(VeskaLoaderEvent::GAME_PAUSE, {this, &glisk::onGamePause});
     if (veska.isMobileApp())
         FacebookMgrVeska::getInstance().initialize(nullptr, setting("FBAPIId"), false, {},
                                                    setting("FB_PERMS"));
@@ -163,14 +164,29 @@ void glisk::datasLoaded()
 
 void glisk::expectScreens()
 {
-    m_expectsSlotMachine = VeskaLoader::getInstance().isSlotMachineAvailable();
-    MainGlisk::expectScreens(*this);
+    m_expectsSlotMachine = wantsSlotMachine();
+    MainGlisk::expectScreens(*this, m_expectsSlotMachine);
 }
 
-// The slot machine's art is kept only until it has been played, which a closed section may have done.
+// While a section covers the game the machine's art is not kept ahead: either the machine is that section,
+// and holds what it shows, or it cannot open before the game goes on. It is kept only until it has been
+// played.
+bool glisk::wantsSlotMachine() const
+{
+    return VeskaLoader::getInstance().isSlotMachineAvailable() && !m_isCovered;
+}
+
+void glisk::onGamePause()
+{
+    m_isCovered = true;
+    if (m_servicesReady && m_expectsSlotMachine != wantsSlotMachine())
+        expectScreens();
+}
+
 void glisk::onGameContinue()
 {
-    if (m_expectsSlotMachine && !VeskaLoader::getInstance().isSlotMachineAvailable())
+    m_isCovered = false;
+    if (m_servicesReady && m_expectsSlotMachine != wantsSlotMachine())
         expectScreens();
 }
 

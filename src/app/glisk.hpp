@@ -32,10 +32,14 @@ private:
     void onLoadComplete(const VornLoaderEvent* event = nullptr);
     void start();
     void expectScreens();
+    bool wantsSlotMachine() const;
+    void onGamePause();
     void onGameContinue();
 
     bool m_servicesReady = false;
     bool m_expectsSlotMachine = false;
+    /// Between a pause and the continue that follows it.
+    bool m_isCovered = false;
 };
 
 } // namespace glisk

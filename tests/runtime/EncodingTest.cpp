@@ -46,5 +46,31 @@ TEST(Url, IsNotFooledAboutTheHost)
     EXPECT_EQ(url::forLog("https://me:hush@a.example/b@c?token=hush#hush"), "https://a.example/b@c");
 }
 
+TEST(Url, TakesAnHttpAddressApartAndFollowsWhereARedirectLeads)
+{
+    const auto parts = url::parseHttp("HTTPS://me:pw@A.Example:8443/a b?c=d#e");
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(parts->credentials, "me:pw");
+    EXPECT_EQ(parts->host, "a.example");
+    EXPECT_EQ(parts->port, 8443);
+    EXPECT_EQ(parts->target, "/a%20b?c=d");
+    EXPECT_EQ(parts->origin(), "https://a.example:8443");
+    EXPECT_EQ(url::parseHttp("http://[::1]?q")->origin(), "http://[::1]");
+    EXPECT_EQ(url::parseHttp("http://[::1]?q")->target, "/?q");
+    for (const char* address : {"http://", "http://a.example:0/", "http://a.example:99999/", "http://a%2Fb/",
+                                "http://a.example:8x/", "http://[::g]/", "file:///a", "http:/a.example/"})
+        EXPECT_FALSE(url::parseHttp(address)) << address;
+
+    const std::string base = "http://a.example:8/b/c?d";
+    for (const auto& [reference, expected] :
+         std::vector<std::pair<std::string, std::string>>{{"https://b.example/", "https://b.example/"},
+                                                          {"//b.example/x", "http://b.example/x"},
+                                                          {"/x?y", "http://a.example:8/x?y"},
+                                                          {"x", "http://a.example:8/b/x"},
+                                                          {"?e", "http://a.example:8/b/c?e"},
+                                                          {"", "http://a.example:8/b/c"}})
+        EXPECT_EQ(url::resolve(base, reference), expected) << reference;
+}
+
 } // namespace
 } // namespace glisk

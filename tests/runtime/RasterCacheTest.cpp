@@ -1,4 +1,5 @@
 #include "runtime/RendererTest.hpp"
+#include "runtime/library/Symbol.hpp"
 
 namespace glisk {
 namespace {
@@ -106,6 +107,45 @@ TEST_F(RendererTest, AnExpectedSymbolIsRasterisedBeforeItShowsAndLooksTheSame)
     }
     EXPECT_EQ(cachedBytes(), unprepared.second) << "ready once every pixel has been made";
     EXPECT_TRUE(show() == unprepared) << "the same picture, and no more pixels kept for it";
+}
+
+TEST_F(RendererTest, AForecastNamedAgainKeepsWhatItReadAndLetsGoOfTheRest)
+{
+    runtime().classes().loadLibrary(R"(<library>
+        <symbol class="Ball"><shape box="0 0 400 400"><circle cx="200" cy="200" r="190" fill="red"/></shape></symbol>
+        <symbol class="Box"><shape box="0 0 300 300"><rect width="300" height="300" fill="blue"/></shape></symbol>
+        </library>)",
+                                    "two.symbols");
+    const auto place = addGroup();
+    Forecast& forecast = runtime().state<Forecast>();
+    RasterCache& cache = runtime().state<RasterCache>();
+    const auto prepare = [&] {
+        for (int i = 0; i < 1000 && !forecast.isReady(); ++i) {
+            render();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    const auto isMade = [&](std::string_view symbol) {
+        const Drawing& drawing =
+            *runtime().classes().get(symbol).symbol()->timeline().placements.at(0).drawing;
+        return cache.isMade(drawing, Matrix{});
+    };
+
+    forecast.expect({{"Ball"}, {"Box"}}, *place);
+    prepare();
+    EXPECT_TRUE(isMade("Ball") && isMade("Box"));
+    forecast.expect({{"Box"}}, *place);
+    EXPECT_TRUE(forecast.isReady()) << "nothing read again";
+    // A frame that keeps only what is expected, then one that drops all that the last did not keep.
+    cache.endFrame(0);
+    render();
+    cache.endFrame(0);
+    EXPECT_TRUE(isMade("Box"));
+    EXPECT_FALSE(isMade("Ball")) << "no longer kept";
+    forecast.expect({{"Ball"}, {"Box"}}, *place);
+    EXPECT_FALSE(forecast.isReady());
+    prepare();
+    EXPECT_TRUE(isMade("Ball"));
 }
 
 } // namespace

@@ -136,9 +136,13 @@ TEST_F(TransferTest, FollowsRedirectsOnlyOnHttpAndReportsFailures)
 
     EXPECT_EQ(fetch({base + "/moved"}).body, "here");
     EXPECT_EQ(fetch({base + "/missing"}).status, 404);
-    for (const char* path : {"/missing", "/loop", "/file", "/huge"}) {
+    for (const auto& [path, reason] :
+         std::vector<std::pair<std::string, std::string>>{{"/missing", "404"},
+                                                          {"/loop", "too many redirects"},
+                                                          {"/file", "not http or https"},
+                                                          {"/huge", "larger than"}}) {
         const std::string error = fetch({base + path + "?token=hush"}).error;
-        EXPECT_NE(error, "") << path;
+        EXPECT_THAT(error, HasSubstr(reason)) << path;
         EXPECT_THAT(error, testing::Not(HasSubstr("hush")));
     }
     EXPECT_FALSE(fetch({"http://127.0.0.1:1/refused"}).ok());

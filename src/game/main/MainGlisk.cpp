@@ -33,12 +33,12 @@ Ref<MainGlisk> MainGlisk::getInstance()
     return current ? current : make<MainGlisk>();
 }
 
-void MainGlisk::expectScreens(DisplayObject& place)
+void MainGlisk::expectScreens(DisplayObject& place, bool withSlotMachine)
 {
     std::vector<Forecast::Symbol> screens{
         {"PreloadBackground"}, {"com.vorn.rizudazez.menus.StartMobile"}, {"com.vorn.rizudazez.game._Gmgr"}};
     // It opens over the start of the first run.
-    if (VeskaLoader::getInstance().isSlotMachineAvailable())
+    if (withSlotMachine)
         screens.push_back({SlotMachineModule::SYMBOL});
     screens.insert(screens.end(), {{"com.vorn.rizudazez.lvld.idRampe1"},
                                    {"com.vorn.rizudazez.lvld.idRampe2"},

@@ -21,8 +21,9 @@ public:
     /// Makes a plain one when there is none.
     static Ref<MainGlisk> getInstance();
 
-    /// Has the menus and the run made ready, during the intro, for a main clip that will be inside `place`.
-    static void expectScreens(DisplayObject& place);
+    /// Has the menus and the run made ready, during the intro, for a main clip that will be inside `place`;
+    /// also the daily slot machine, which opens over the first run.
+    static void expectScreens(DisplayObject& place, bool withSlotMachine);
 
     void startGame() override;
     void backToMainMenu(const Event* event = nullptr) override;

@@ -31,10 +31,33 @@ Matrix finalMatrix(const Placement& placement)
 
 void Forecast::expect(const std::vector<Symbol>& symbols, DisplayObject& place)
 {
-    *this = {};
+    if (m_place.lock().get() != &place)
+        *this = {};
     m_place = ref(&place);
+    std::vector<Origin> named;
+    named.reserve(symbols.size());
     for (const auto& [name, scale] : symbols)
-        m_unread.push_back({&runtime().classes().get(name), Matrix::scaling(scale, scale)});
+        named.push_back({&runtime().classes().get(name), scale});
+    keepOnly({named.begin(), named.end()});
+    for (const Origin& origin : named) {
+        if (m_origins.insert(origin).second)
+            m_unread.push_back({origin.symbol, Matrix::scaling(origin.scale, origin.scale), origin});
+    }
+}
+
+void Forecast::keepOnly(const std::set<Origin>& origins)
+{
+    const auto isGone = [&](const Origin& origin) { return !origins.contains(origin); };
+    std::erase_if(m_origins, isGone);
+    std::erase_if(m_unread, [&](const Unread& unread) { return isGone(unread.origin); });
+    std::erase_if(m_read, [&](const auto& read) { return isGone(read.first); });
+    for (Expected& expected : m_drawings)
+        std::erase_if(expected.origins, isGone);
+    std::erase_if(m_drawings, [](const Expected& expected) { return expected.origins.empty(); });
+    std::erase_if(m_kept, [&](const Expected& kept) {
+        return std::ranges::none_of(m_drawings,
+                                    [&](const Expected& each) { return each.drawing == kept.drawing; });
+    });
 }
 
 void Forecast::prepare(const Matrix& screenToTarget, std::int64_t targetPixels)
@@ -47,7 +70,7 @@ void Forecast::prepare(const Matrix& screenToTarget, std::int64_t targetPixels)
     const Matrix toTarget = place->globalMatrix().then(screenToTarget);
     auto& cache = runtime().state<RasterCache>();
     m_kept.clear();
-    for (const auto& [drawing, matrix] : m_drawings) {
+    for (const auto& [drawing, matrix, origins] : m_drawings) {
         const Matrix shown = matrix.then(toTarget);
         if (isDrawable(shown) &&
             PixelBox::around(shown.apply(drawing->bounds())).area() <= MOST_SCREENS * targetPixels) {
@@ -72,13 +95,13 @@ void Forecast::readSymbols()
     while (!m_unread.empty() && std::chrono::steady_clock::now() < end) {
         const Unread next = m_unread.front();
         m_unread.pop_front();
-        if (next.symbol->isSymbol() && m_read.insert(next.symbol).second)
+        if (next.symbol->isSymbol() && m_read.insert({next.origin, next.symbol}).second)
             runHandler("reading a symbol ahead",
-                       [&] { survey(next.symbol->symbol()->timeline(), next.matrix); });
+                       [&] { survey(next.symbol->symbol()->timeline(), next.matrix, next.origin); });
     }
 }
 
-void Forecast::survey(const Timeline& timeline, const Matrix& matrix)
+void Forecast::survey(const Timeline& timeline, const Matrix& matrix, const Origin& origin)
 {
     for (const Placement& placement : timeline.placements) {
         const Matrix inner = finalMatrix(placement).then(matrix);
@@ -86,12 +109,17 @@ void Forecast::survey(const Timeline& timeline, const Matrix& matrix)
             return known.drawing == placement.drawing && sameShape(known.matrix, inner);
         };
         // What is turned is mostly small and moving, and is drawn from a stamp.
-        if (placement.drawing && isUpright(inner) && std::ranges::none_of(m_drawings, isKnown))
-            m_drawings.push_back({placement.drawing, inner});
-        else if (placement.content)
-            survey(*placement.content, inner);
-        else if (placement.instanceOf)
-            m_unread.push_front({placement.instanceOf, inner});
+        if (placement.drawing && isUpright(inner)) {
+            const auto known = std::ranges::find_if(m_drawings, isKnown);
+            if (known == m_drawings.end())
+                m_drawings.push_back({placement.drawing, inner, {origin}});
+            else if (std::ranges::find(known->origins, origin) == known->origins.end())
+                known->origins.push_back(origin);
+        } else if (placement.content) {
+            survey(*placement.content, inner, origin);
+        } else if (placement.instanceOf) {
+            m_unread.push_front({placement.instanceOf, inner, origin});
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <deque>
 #include <set>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace glisk {
@@ -27,7 +28,8 @@ public:
     };
 
     /// Says that these symbols will be shown inside `place`, in about this order. Their drawings'
-    /// pixels are then kept for as long as `place` lives. It replaces what was said before.
+    /// pixels are then kept for as long as `place` lives. It replaces what was said before, but keeps
+    /// what it has read of the symbols named again for the same place.
     void expect(const std::vector<Symbol>& symbols, DisplayObject& place);
 
     /// The renderer's call, once a frame: reads symbols for a few milliseconds, and has their drawings
@@ -38,25 +40,45 @@ public:
     bool isReady() const;
 
 private:
+    /// One of the symbols named to expect(), which the rest were found in.
+    struct Origin
+    {
+        const Class* symbol;
+        double scale;
+
+        bool operator==(const Origin&) const = default;
+        bool operator<(const Origin& other) const
+        {
+            return std::tie(symbol, scale) < std::tie(other.symbol, other.scale);
+        }
+    };
+
     /// The matrices lead to the coordinates of the place.
     struct Unread
     {
         const Class* symbol;
         Matrix matrix;
+        Origin origin;
     };
 
     struct Expected
     {
         Ref<const Drawing> drawing;
         Matrix matrix;
+        /// Those that show it; it is kept while one of them is expected.
+        std::vector<Origin> origins = {};
     };
 
     void readSymbols();
-    void survey(const Timeline& timeline, const Matrix& matrix);
+    void survey(const Timeline& timeline, const Matrix& matrix, const Origin& origin);
+    /// Lets go of all that only came from symbols no longer named.
+    void keepOnly(const std::set<Origin>& origins);
 
     Weak<DisplayObject> m_place;
+    std::set<Origin> m_origins;
     std::deque<Unread> m_unread;
-    std::set<const Class*> m_read;
+    /// The symbols read, each in the origin it was read for.
+    std::set<std::pair<Origin, const Class*>> m_read;
     std::vector<Expected> m_drawings;
     /// What the last prepare() had made, where it will be shown.
     std::vector<Expected> m_kept;

@@ -1,130 +1,215 @@
 #include "runtime/io/HttpClient.hpp"
 
-#include "runtime/core/Error.hpp"
 #include "runtime/io/Url.hpp"
 
-#include <algorithm>
+#include <fmt/core.h>
+#include <httplib.h>
+#include <openssl/x509.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <thread>
 
 namespace glisk {
 namespace {
 
-constexpr const char* PROTOCOLS = "http,https";
-constexpr long MAX_REDIRECTS = 5;
+constexpr int MAX_REDIRECTS = 5;
+constexpr int PATIENCE_SECONDS = Transfer::TIME_LIMIT_MILLIS / 1000;
+/// How long the end of the runtime waits for abandoned exchanges to let go of their connections.
+constexpr std::chrono::milliseconds LAST_WAIT{500};
 
-std::size_t byteCount(CURL* easy, CURLINFO which)
+bool isRedirect(int status)
 {
-    curl_off_t count = 0;
-    curl_easy_getinfo(easy, which, &count);
-    return static_cast<std::size_t>(std::max<curl_off_t>(count, 0));
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
+
+/// One request and its answer, with where a redirect leads.
+struct Hop
+{
+    Response response;
+    std::optional<std::string> location = std::nullopt;
+};
 
 } // namespace
 
-HttpClient::HttpClient()
+struct HttpClient::Ends
 {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-        throw Error("libcurl cannot start");
-    m_multi = curl_multi_init();
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::uint64_t count = 0;
+    int running = 0;
+};
+
+struct HttpClient::Exchange::State
+{
+    /// Runs on the exchange's own thread.
+    Response perform(Request request);
+    Hop send(const url::HttpAddress& address, const Request& request);
+
+    std::shared_ptr<Ends> ends;
+    std::atomic<bool> abandoned = false;
+    std::atomic<std::size_t> loaded = 0;
+    std::atomic<std::size_t> total = 0;
+    std::mutex mutex;
+    std::optional<Response> response;
+};
+
+Response HttpClient::Exchange::State::perform(Request request)
+{
+    // A redirect must not put in the clear what was asked for over https.
+    const bool isSecure = url::scheme(request.address) == "https";
+    for (int redirects = 0;; ++redirects) {
+        const auto address = url::parseHttp(request.address);
+        if (!address)
+            return {.error = "not a well-formed http or https address"};
+        if (isSecure && address->scheme != "https")
+            return {.error = "a redirect from https to an address in the clear was refused"};
+        Hop hop = send(*address, request);
+        if (!hop.location || !isRedirect(hop.response.status))
+            return std::move(hop.response);
+        if (redirects == MAX_REDIRECTS)
+            return {.error = "too many redirects", .status = hop.response.status};
+        request.address = url::resolve(request.address, *hop.location);
+        if (!url::isHttp(request.address))
+            return {.error = "a redirect to an address that is not http or https was refused"};
+        // As browsers do, a form sent again after a redirect becomes a plain request.
+        if (hop.response.status == 303 || (hop.response.status <= 302 && request.body))
+            request.body.reset();
+    }
 }
+
+Hop HttpClient::Exchange::State::send(const url::HttpAddress& address, const Request& request)
+{
+    httplib::Client client(address.origin());
+    client.set_connection_timeout(PATIENCE_SECONDS);
+    client.set_read_timeout(PATIENCE_SECONDS);
+    client.set_write_timeout(PATIENCE_SECONDS);
+    client.set_follow_location(false);
+    client.enable_server_certificate_verification(true);
+    if (!address.credentials.empty()) {
+        const std::size_t colon = address.credentials.find(':');
+        client.set_basic_auth(
+            url::decode(address.credentials.substr(0, colon)),
+            colon == std::string::npos ? "" : url::decode(address.credentials.substr(colon + 1)));
+    }
+
+    httplib::Request outgoing;
+    outgoing.method = request.body ? "POST" : "GET";
+    outgoing.path = address.target;
+    if (request.body) {
+        outgoing.body = *request.body;
+        if (!request.contentType.empty())
+            outgoing.set_header("Content-Type", request.contentType);
+    }
+    std::string body;
+    bool isTooLarge = false;
+    outgoing.content_receiver = [&](const char* bytes, std::size_t count, std::uint64_t,
+                                    std::uint64_t length) {
+        isTooLarge = body.size() + count > Transfer::MAX_BYTES;
+        if (isTooLarge || abandoned)
+            return false;
+        body.append(bytes, count);
+        loaded = body.size();
+        total = static_cast<std::size_t>(length);
+        return true;
+    };
+    outgoing.progress = [&](std::uint64_t, std::uint64_t) { return !abandoned; };
+
+    const httplib::Result result = client.send(outgoing);
+    if (!result) {
+        const httplib::Error error = result.error();
+        if (error == httplib::Error::Canceled && isTooLarge)
+            return {{.error = fmt::format("the answer is larger than {} bytes", Transfer::MAX_BYTES)}};
+        if (error == httplib::Error::SSLServerVerification) {
+            const long reason = client.get_openssl_verify_result();
+            return {{.error = reason == X509_V_OK ? "the server's certificate is not for this host"
+                                                  : fmt::format("the server's certificate was refused: {}",
+                                                                X509_verify_cert_error_string(reason))}};
+        }
+        return {{.error = httplib::to_string(error)}};
+    }
+
+    Hop hop{{.status = result->status, .body = std::move(body)}};
+    if (result->has_header("Location"))
+        hop.location = result->get_header_value("Location");
+    if ((hop.response.status < 200 || hop.response.status > 299) &&
+        !(hop.location && isRedirect(hop.response.status)))
+        hop.response.error = fmt::format("HTTP status {}", hop.response.status);
+    return hop;
+}
+
+HttpClient::HttpClient() : m_ends(std::make_shared<Ends>()) {}
 
 HttpClient::~HttpClient()
 {
-    curl_multi_cleanup(m_multi);
-    curl_global_cleanup();
-}
-
-void HttpClient::poll()
-{
-    int count = 0;
-    curl_multi_perform(m_multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(m_multi, &count)) {
-        void* exchange = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
-        static_cast<Exchange*>(exchange)->end(message->data.result);
-    }
+    std::unique_lock lock(m_ends->mutex);
+    m_ends->changed.wait_for(lock, LAST_WAIT, [this] { return m_ends->running == 0; });
 }
 
 void HttpClient::wait(int millis)
 {
-    curl_multi_poll(m_multi, nullptr, 0, millis, nullptr);
+    std::unique_lock lock(m_ends->mutex);
+    m_ends->changed.wait_for(lock, std::chrono::milliseconds(millis),
+                             [this] { return m_ends->count != m_seenEnds; });
+    m_seenEnds = m_ends->count;
 }
 
-HttpClient::Exchange::Exchange(HttpClient& client, const Request& request) : m_client(client)
+HttpClient::Exchange::Exchange(HttpClient& client, const Request& request)
+    : m_state(std::make_shared<State>())
 {
-    CURL* easy = m_easy.get();
-    curl_easy_setopt(easy, CURLOPT_URL, url::escapeUnsafe(request.address).c_str());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Exchange::receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    // Otherwise abandoning a request waits for its name lookup, which would freeze the game.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-    // A redirect must not put in the clear what was asked for over https.
-    const bool isSecure = url::scheme(request.address) == "https";
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, isSecure ? "https" : PROTOCOLS);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-
-    if (url::isLoopback(request.address)) {
-        curl_easy_setopt(easy, CURLOPT_PROXY, "");
-        // An idle connection would hold up a server in this process when it stops.
-        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    m_state->ends = client.m_ends;
+    {
+        const std::scoped_lock lock(m_state->ends->mutex);
+        ++m_state->ends->running;
     }
-    if (request.body)
-        post(*request.body, request.contentType);
-    if (curl_multi_add_handle(m_client.m_multi, easy) != CURLM_OK)
-        throw Error("libcurl cannot take the request");
+    std::thread([state = m_state, request] {
+        // A peer that closes while a secure answer is written would otherwise end the process.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+
+        Response response;
+        try {
+            response = state->perform(request);
+        } catch (const std::exception& error) {
+            response = {.error = error.what()};
+        }
+        {
+            const std::scoped_lock lock(state->mutex);
+            state->response = std::move(response);
+        }
+        Ends& ends = *state->ends;
+        {
+            const std::scoped_lock lock(ends.mutex);
+            ++ends.count;
+            --ends.running;
+        }
+        ends.changed.notify_all();
+    }).detach();
 }
 
 HttpClient::Exchange::~Exchange()
 {
-    curl_multi_remove_handle(m_client.m_multi, m_easy.get());
+    m_state->abandoned = true;
 }
 
-void HttpClient::Exchange::post(const std::string& body, const std::string& contentType)
+std::optional<Response> HttpClient::Exchange::takeResponse()
 {
-    m_headers.reset(curl_slist_append(nullptr, "Expect:"));
-    if (!contentType.empty())
-        curl_slist_append(m_headers.get(), ("Content-Type: " + contentType).c_str());
-    curl_easy_setopt(m_easy.get(), CURLOPT_HTTPHEADER, m_headers.get());
-    curl_easy_setopt(m_easy.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(m_easy.get(), CURLOPT_COPYPOSTFIELDS, body.c_str());
-}
-
-std::size_t HttpClient::Exchange::receive(char* bytes, std::size_t, std::size_t count, void* exchange)
-{
-    std::string& body = static_cast<Exchange*>(exchange)->m_body;
-    if (body.size() + count > Transfer::MAX_BYTES)
-        return CURL_WRITEFUNC_ERROR;
-    body.append(bytes, count);
-    return count;
-}
-
-void HttpClient::Exchange::end(CURLcode result)
-{
-    long status = 0;
-    curl_easy_getinfo(m_easy.get(), CURLINFO_RESPONSE_CODE, &status);
-    m_response = {.status = static_cast<int>(status), .body = std::move(m_body)};
-    if (result == CURLE_WRITE_ERROR)
-        m_response->error = fmt::format("the answer is larger than {} bytes", Transfer::MAX_BYTES);
-    else if (result != CURLE_OK)
-        m_response->error = curl_easy_strerror(result);
-    else if (status < 200 || status > 299)
-        m_response->error = fmt::format("HTTP status {}", status);
+    const std::scoped_lock lock(m_state->mutex);
+    return std::exchange(m_state->response, std::nullopt);
 }
 
 std::size_t HttpClient::Exchange::bytesLoaded() const
 {
-    return byteCount(m_easy.get(), CURLINFO_SIZE_DOWNLOAD_T);
+    return m_state->loaded;
 }
 
 std::size_t HttpClient::Exchange::bytesTotal() const
 {
-    return byteCount(m_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+    return m_state->total;
 }
 
 } // namespace glisk

@@ -2,15 +2,16 @@
 
 #include "runtime/io/Transfer.hpp"
 
-#include <curl/curl.h>
+#include <memory>
 
 namespace glisk {
 
-/// libcurl's multi interface. Private to Transfers, which makes one when the first request needs it.
+/// HTTP and HTTPS exchanges, each on a thread of its own so that a frame never waits for the network.
+/// Private to Transfers, which makes one when the first request needs it.
 class HttpClient
 {
 public:
-    /// A request in flight; destroying it abandons the request. It must not outlive its client.
+    /// A request in flight; destroying it abandons the request without waiting for it.
     class Exchange
     {
     public:
@@ -19,37 +20,30 @@ public:
         Exchange& operator=(const Exchange&) = delete;
         ~Exchange();
 
-        /// Set once it has ended.
-        std::optional<Response>& response() { return m_response; }
+        /// The response once it has ended, to the first caller that asks after that; nothing before.
+        std::optional<Response> takeResponse();
         std::size_t bytesLoaded() const;
+        /// 0 while unknown.
         std::size_t bytesTotal() const;
 
     private:
-        friend class HttpClient;
-
-        static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* exchange);
-        void post(const std::string& body, const std::string& contentType);
-        void end(CURLcode result);
-
-        HttpClient& m_client;
-        std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_easy{curl_easy_init(), curl_easy_cleanup};
-        std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_headers{nullptr, curl_slist_free_all};
-        std::string m_body;
-        std::optional<Response> m_response;
+        struct State;
+        std::shared_ptr<State> m_state;
     };
 
     HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
+    /// Abandons what is still in flight, and waits a moment for it to end.
     ~HttpClient();
 
-    /// Moves every exchange on as far as it can go without waiting.
-    void poll();
-    /// Sleeps until there is something for poll() to do, or for that long.
+    /// Sleeps until an exchange has ended since the last call, or for that long.
     void wait(int millis);
 
 private:
-    CURLM* m_multi;
+    struct Ends;
+    std::shared_ptr<Ends> m_ends;
+    std::uint64_t m_seenEnds = 0;
 };
 
 } // namespace glisk

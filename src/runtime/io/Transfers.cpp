@@ -163,13 +163,13 @@ void Transfers::beginFrame()
 
 void Transfers::pollNetwork()
 {
-    m_http->poll();
     for (const auto& job : m_jobs) {
         if (!job->exchange)
             continue;
         job->transfer->m_bytesLoaded = job->exchange->bytesLoaded();
         job->transfer->m_bytesTotal = job->exchange->bytesTotal();
-        job->response = std::move(job->exchange->response());
+        if (auto response = job->exchange->takeResponse())
+            job->response = std::move(response);
         if (job->isDue())
             job->exchange.reset();
     }

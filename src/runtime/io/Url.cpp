@@ -2,12 +2,11 @@
 
 #include "runtime/core/Text.hpp"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
-#include <memory>
 
 namespace glisk::url {
 namespace {
@@ -71,19 +70,91 @@ std::string scheme(std::string_view address)
     return isScheme ? text::lower(name) : "";
 }
 
-// Read by the parser that makes the request, so that the two cannot disagree.
+namespace {
+
+/// Letters, digits and the few marks that a host name may hold; percent escapes are refused.
+bool isHostName(std::string_view name)
+{
+    return !name.empty() && std::ranges::all_of(name, [](char c) { return isAlphanumericOr(c, "-._~"); });
+}
+
+/// An IPv6 address in its brackets: hexadecimal digits, colons, and dots for an IPv4 tail.
+bool isBracketedIp(std::string_view name)
+{
+    const auto isPart = [](char c) {
+        return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.';
+    };
+    return name.size() > 2 && name.front() == '[' && name.back() == ']' &&
+           std::ranges::all_of(name.substr(1, name.size() - 2), isPart);
+}
+
+std::optional<int> portOf(std::string_view digits, int fallback)
+{
+    if (digits.empty())
+        return fallback;
+    int port = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+    if (error != std::errc() || end != digits.data() + digits.size() || port < 1 || port > 65535)
+        return std::nullopt;
+    return port;
+}
+
+} // namespace
+
+std::string HttpAddress::origin() const
+{
+    const bool isDefault = port == (scheme == "https" ? 443 : 80);
+    return isDefault ? fmt::format("{}://{}", scheme, host) : fmt::format("{}://{}:{}", scheme, host, port);
+}
+
+std::optional<HttpAddress> parseHttp(std::string_view address)
+{
+    const std::string escaped = escapeUnsafe(address);
+    HttpAddress parts{.scheme = scheme(escaped)};
+    if ((parts.scheme != "http" && parts.scheme != "https") ||
+        !std::string_view(escaped).substr(parts.scheme.size()).starts_with("://"))
+        return std::nullopt;
+    const std::size_t start = parts.scheme.size() + 3;
+    const std::size_t end = std::min(escaped.find_first_of("/?#", start), escaped.size());
+    std::string_view authority = std::string_view(escaped).substr(start, end - start);
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) {
+        parts.credentials = authority.substr(0, at);
+        authority.remove_prefix(at + 1);
+    }
+    const std::size_t bracket = authority.rfind(']');
+    const std::size_t colon = authority.rfind(':');
+    const bool hasPort =
+        colon != std::string_view::npos && (bracket == std::string_view::npos || colon > bracket);
+    parts.host = text::lower(authority.substr(0, hasPort ? colon : authority.size()));
+    const auto port = portOf(hasPort ? authority.substr(colon + 1) : "", parts.scheme == "https" ? 443 : 80);
+    if (!port || !(isHostName(parts.host) || isBracketedIp(parts.host)))
+        return std::nullopt;
+    parts.port = *port;
+    parts.target = escaped.substr(end, escaped.find('#', end) - end);
+    if (!parts.target.starts_with('/'))
+        parts.target.insert(0, "/");
+    return parts;
+}
+
+std::string resolve(std::string_view base, std::string_view reference)
+{
+    const auto from = parseHttp(base);
+    if (!scheme(reference).empty() || !from)
+        return std::string(reference);
+    if (reference.starts_with("//"))
+        return from->scheme + ":" + std::string(reference);
+    const std::string_view path = std::string_view(from->target).substr(0, from->target.find('?'));
+    if (reference.starts_with('/'))
+        return from->origin() + std::string(reference);
+    if (reference.empty() || reference.starts_with('?'))
+        return from->origin() + std::string(path) + std::string(reference);
+    return from->origin() + std::string(path.substr(0, path.rfind('/') + 1)) + std::string(reference);
+}
+
 std::string host(std::string_view address)
 {
-    const std::string name = scheme(address);
-    if ((name != "http" && name != "https") || !address.substr(name.size()).starts_with("://"))
-        return {};
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    char* part = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, escapeUnsafe(address).c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK)
-        return {};
-    const std::unique_ptr<char, decltype(&curl_free)> owned(part, curl_free);
-    return text::lower(part);
+    const auto parts = parseHttp(address);
+    return parts ? parts->host : "";
 }
 
 bool isHttp(std::string_view address)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,28 @@ std::string decode(std::string_view text);
 
 /// In lower case, without its colon; empty for a relative address or a path.
 std::string scheme(std::string_view address);
+/// An http or https address, taken apart as a request needs it.
+struct HttpAddress
+{
+    /// "http" or "https".
+    std::string scheme;
+    /// Still percent-encoded; empty when there are none.
+    std::string credentials;
+    /// In lower case; an IPv6 address keeps its brackets.
+    std::string host;
+    int port = 0;
+    /// The path and query, beginning with "/", without the fragment.
+    std::string target;
+
+    /// The scheme, host and port, as in "https://a.example:8443".
+    std::string origin() const;
+};
+
+/// Nothing for an address that is not a well-formed http or https one. Unsafe characters are escaped first.
+std::optional<HttpAddress> parseHttp(std::string_view address);
+/// Where `reference`, as a redirect gives it, leads from the http or https address `base`.
+std::string resolve(std::string_view base, std::string_view reference);
+
 /// The host of an http or https address, in lower case; empty for any other, and for a malformed one.
 std::string host(std::string_view address);
 

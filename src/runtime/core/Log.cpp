@@ -48,6 +48,13 @@ void Log::setVerbose(bool verbose)
     output().logger.set_level(verbose ? spdlog::level::trace : spdlog::level::warn);
 }
 
+bool Log::isTracing()
+{
+    Output& out = output();
+    const std::scoped_lock lock(out.mutex);
+    return out.capture || out.logger.should_log(spdlog::level::trace);
+}
+
 void Log::write(Level level, fmt::string_view format, fmt::format_args args)
 {
     Output& out = output();

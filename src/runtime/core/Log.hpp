@@ -39,6 +39,8 @@ public:
     }
 
     static void setVerbose(bool verbose);
+    /// Whether a trace would be kept, for callers whose arguments are costly to make.
+    static bool isTracing();
 
 private:
     static void write(Level level, fmt::string_view format, fmt::format_args args);

@@ -8,7 +8,8 @@ namespace glisk {
 void OutsideServices::record(std::string service, std::string call, Value args)
 {
     constexpr std::size_t MOST_KEPT = 1000;
-    Log::trace("{}.{} {}", service, call, json::encode(args));
+    if (Log::isTracing())
+        Log::trace("{}.{} {}", service, call, json::encode(args));
     if (!m_keepsCalls)
         return;
     if (m_calls.size() == MOST_KEPT)

@@ -33,9 +33,9 @@ public:
     /// what it has read of the symbols named again for the same place.
     void expect(const std::vector<Symbol>& symbols, DisplayObject& place);
 
-    /// Has `work` done once, as the renderer is about to draw the next picture: the stage is then as that
-    /// picture shows it, and stays so until the next frame begins. A picture of the stage that the next
-    /// frame needs can be made there, in a frame that has less to do. Without a renderer it is never done.
+    /// Has `work` done once, as the renderer is about to draw the next picture, when the stage is as that
+    /// picture shows it. A picture of the stage that the next frame needs can be made there, in a frame
+    /// that has less to do. Without a renderer it is never done.
     void beforeNextPicture(std::function<void()> work);
 
     /// The renderer's call, once a frame: does the work asked for before the picture, reads symbols for a

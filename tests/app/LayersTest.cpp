@@ -1,8 +1,14 @@
 #include "app/AppTest.hpp"
 #include "framework/gui/PopUpContentNx.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/display/Bitmap.hpp"
+#include "runtime/display/Shape.hpp"
 #include "runtime/display/Stage.hpp"
+#include "runtime/graphics/Drawing.hpp"
+#include "runtime/graphics/Renderer.hpp"
 #include "runtime/input/Input.hpp"
 #include "runtime/library/ClassScope.hpp"
+#include "services/veska/VeskaLayers.hpp"
 #include "services/veska/VeskaLoader.hpp"
 
 #include <gmock/gmock.h>
@@ -71,6 +77,36 @@ TEST_F(LayersTest, TheClickToContinueOverlayPausesOnceAndSwallowsItsClick)
     EXPECT_FALSE(shown("_Help"));
     EXPECT_TRUE(isReachable(*shown("btnHelp")));
     EXPECT_THAT(heard, testing::ElementsAre(VeskaLoaderEvent::GAME_PAUSE, VeskaLoaderEvent::GAME_CONTINUE));
+}
+
+TEST_F(LayersTest, AModalPictureMadeAheadIsTheOneThatWouldBeMadeUnlessTheStageChanged)
+{
+    startToMenu();
+    step(100);
+    constexpr int WIDTH = 1280;
+    constexpr int HEIGHT = 800;
+    std::vector<std::uint32_t> pixels(std::size_t{WIDTH} * HEIGHT);
+    Renderer renderer;
+    const auto draw = [&] { renderer.render({pixels.data(), WIDTH, HEIGHT, WIDTH * 4}); };
+    const auto twoPictures = [] {
+        const auto first = veska().getModalBitmap()->bitmapData();
+        return first->samePixels(*veska().getModalBitmap()->bitmapData());
+    };
+    draw();
+
+    const std::uint64_t still = runtime().stage().revision();
+    veska().layers().makeModalBitmapAhead();
+    draw();
+    step();
+    ASSERT_EQ(runtime().stage().revision(), still)
+        << "the menu has settled, so the picture made ahead is used";
+    EXPECT_TRUE(twoPictures()) << "made ahead, then afresh";
+
+    veska().layers().makeModalBitmapAhead();
+    draw();
+    runtime().stage().addChild(make<Shape>(Drawing::rectangle({0, 0, 400, 300}, 0xFFE5303F)));
+    step();
+    EXPECT_TRUE(twoPictures()) << "both afresh, with the change";
 }
 
 } // namespace

@@ -109,6 +109,23 @@ TEST_F(RendererTest, AnExpectedSymbolIsRasterisedBeforeItShowsAndLooksTheSame)
     EXPECT_TRUE(show() == unprepared) << "the same picture, and no more pixels kept for it";
 }
 
+TEST_F(RendererTest, WorkBeforeAPictureSeesTheStageAsDrawnAndIsDoneOnce)
+{
+    add(block(100, 100));
+    render();
+    Forecast& forecast = runtime().state<Forecast>();
+    std::vector<std::uint64_t> seen;
+    forecast.beforeNextPicture([&] { seen.push_back(stage().revision()); });
+    EXPECT_TRUE(seen.empty()) << "not before the picture";
+
+    add(block(50, 50, "blue"), {200, 0});
+    const std::uint64_t drawn = stage().revision();
+    render();
+    EXPECT_THAT(seen, testing::ElementsAre(drawn));
+    render();
+    EXPECT_EQ(seen.size(), 1U) << "once";
+}
+
 TEST_F(RendererTest, AForecastNamedAgainKeepsWhatItReadAndLetsGoOfTheRest)
 {
     runtime().classes().loadLibrary(R"(<library>

@@ -31,8 +31,11 @@ Matrix finalMatrix(const Placement& placement)
 
 void Forecast::expect(const std::vector<Symbol>& symbols, DisplayObject& place)
 {
-    if (m_place.lock().get() != &place)
+    if (m_place.lock().get() != &place) {
+        auto work = std::exchange(m_beforePicture, {});
         *this = {};
+        m_beforePicture = std::move(work);
+    }
     m_place = ref(&place);
     std::vector<Origin> named;
     named.reserve(symbols.size());
@@ -60,8 +63,15 @@ void Forecast::keepOnly(const std::set<Origin>& origins)
     });
 }
 
+void Forecast::beforeNextPicture(std::function<void()> work)
+{
+    m_beforePicture.push_back(std::move(work));
+}
+
 void Forecast::prepare(const Matrix& screenToTarget, std::int64_t targetPixels)
 {
+    for (const auto& work : std::exchange(m_beforePicture, {}))
+        runHandler("work before a picture", work);
     const auto place = m_place.lock();
     if (!place)
         return;

@@ -4,6 +4,7 @@
 #include "runtime/core/Object.hpp"
 
 #include <deque>
+#include <functional>
 #include <set>
 #include <string_view>
 #include <tuple>
@@ -32,8 +33,13 @@ public:
     /// what it has read of the symbols named again for the same place.
     void expect(const std::vector<Symbol>& symbols, DisplayObject& place);
 
-    /// The renderer's call, once a frame: reads symbols for a few milliseconds, and has their drawings
-    /// rasterised in the background.
+    /// Has `work` done once, as the renderer is about to draw the next picture, when the stage is as that
+    /// picture shows it. A picture of the stage that the next frame needs can be made there, in a frame
+    /// that has less to do. Without a renderer it is never done.
+    void beforeNextPicture(std::function<void()> work);
+
+    /// The renderer's call, once a frame: does the work asked for before the picture, reads symbols for a
+    /// few milliseconds, and has their drawings rasterised in the background.
     void prepare(const Matrix& screenToTarget, std::int64_t targetPixels);
     /// Whether all the symbols have been read and their drawings' pixels made, so that showing them now
     /// costs a frame no rasterising. False until the renderer has prepared once.
@@ -82,6 +88,7 @@ private:
     std::vector<Expected> m_drawings;
     /// What the last prepare() had made, where it will be shown.
     std::vector<Expected> m_kept;
+    std::vector<std::function<void()>> m_beforePicture;
     bool m_prepared = false;
 };
 

@@ -6,6 +6,7 @@
 #include "runtime/display/Bitmap.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/events/InputEvents.hpp"
+#include "runtime/graphics/Forecast.hpp"
 #include "runtime/graphics/RasterCache.hpp"
 #include "runtime/library/ClassScope.hpp"
 #include "runtime/outside/HostPage.hpp"
@@ -64,7 +65,43 @@ double VeskaLayers::getScaleVeska() const
     return std::min(m_veska.savGameWidth() / MODULE_WIDTH, m_veska.savGameHeight() / MODULE_HEIGHT);
 }
 
-Ref<Bitmap> VeskaLayers::getModalBitmap() const
+Ref<Bitmap> VeskaLayers::getModalBitmap()
+{
+    const double resolution = modalResolution();
+    const auto ahead = std::exchange(m_modalAhead, std::nullopt);
+    if (ahead && ahead->frame + 1 == runtime().frame() &&
+        ahead->stageRevision == m_veska.getStage().revision() && ahead->resolution == resolution)
+        return ahead->picture;
+    return makeModalBitmap(resolution);
+}
+
+void VeskaLayers::makeModalBitmapAhead()
+{
+    const std::int64_t asked = runtime().frame();
+    runtime().state<Forecast>().beforeNextPicture(guarded(this, [this, asked] {
+        // A picture that comes later than the frame asked for would show what is already in front of it.
+        if (runtime().frame() != asked)
+            return;
+        const double resolution = modalResolution();
+        m_modalAhead =
+            ModalAhead{makeModalBitmap(resolution), asked, m_veska.getStage().revision(), resolution};
+        // Unused in the next frame, it is not needed.
+        runtime().post(guarded(this, [this, asked] {
+            runtime().post(guarded(this, [this, asked] {
+                if (m_modalAhead && m_modalAhead->frame == asked)
+                    m_modalAhead.reset();
+            }));
+        }));
+    }));
+}
+
+double VeskaLayers::modalResolution() const
+{
+    // The blur leaves no detail that half of the window's pixels each way cannot hold.
+    return std::clamp(runtime().state<RasterCache>().screenScale() / 2, 0.5, 1.0);
+}
+
+Ref<Bitmap> VeskaLayers::makeModalBitmap(double resolution) const
 {
     const Stage& stage = m_veska.getStage();
     Point offset;
@@ -72,8 +109,6 @@ Ref<Bitmap> VeskaLayers::getModalBitmap() const
         offset = {(m_veska.savGameWidth() - stage.stageWidth()) / 2.0,
                   (m_veska.savGameHeight() - stage.stageHeight()) / 2.0};
     }
-    // The blur leaves no detail that half of the window's pixels each way cannot hold.
-    const double resolution = std::clamp(runtime().state<RasterCache>().screenScale() / 2, 0.5, 1.0);
     const auto pixels = UtilsMovieClip::applyModalEffect(
         stage, BACKDROP_BLUR, BACKDROP_BRIGHTNESS, Matrix::translation(-offset.x, -offset.y), resolution);
     auto picture = make<Bitmap>(pixels);

@@ -25,7 +25,11 @@ public:
     /// The scale of the medals list, the friends board and the medal toast.
     double getScaleVeska() const;
 
-    Ref<Bitmap> getModalBitmap() const;
+    /// A blurred and darkened picture of the stage, to put behind a modal pop-up.
+    Ref<Bitmap> getModalBitmap();
+    /// Has the picture made as the renderer draws this frame, for a pop-up that opens at the start of the
+    /// next one: that frame then has less to do. It is used only if the stage has not changed in between.
+    void makeModalBitmapAhead();
     Point getCenterGame();
     /// The point at those fractions of the screen on a phone, and of the game elsewhere.
     Point anchor(double across, double down) const;
@@ -38,6 +42,17 @@ protected:
     void construct() override;
 
 private:
+    /// A picture made ahead, and what it was made of.
+    struct ModalAhead
+    {
+        Ref<Bitmap> picture;
+        std::int64_t frame;
+        std::uint64_t stageRevision;
+        double resolution;
+    };
+
+    Ref<Bitmap> makeModalBitmap(double resolution) const;
+    double modalResolution() const;
     Point stageCenter() const;
     void onFocusClick();
 
@@ -47,6 +62,7 @@ private:
     Ref<VeskaNotifMgr> m_notifMgr;
     std::optional<Point> m_centerGame;
     Ref<Sprite> m_focusMessage;
+    std::optional<ModalAhead> m_modalAhead;
 };
 
 } // namespace glisk

@@ -6,6 +6,7 @@
 #include "services/veska/VeskaCodeGainPopUp.hpp"
 #include "services/veska/VeskaGameRemotingMgr.hpp"
 #include "services/veska/VeskaGameRemotingMgrMethods.hpp"
+#include "services/veska/VeskaLayers.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaOffersModule.hpp"
 #include "services/veska/VeskaProfile.hpp"
@@ -120,6 +121,9 @@ void VeskaLoader::askOpenSlotMachine()
     // comes before a frame's posted tasks, so the frame after the next one is the first that is sure to
     // follow the run's.
     runtime().post(guarded(this, [this] {
+        // The run's first frame has less to do than the machine's.
+        if (isSlotMachineAvailable())
+            layers().makeModalBitmapAhead();
         runtime().post(guarded(this, [this] {
             if (isSlotMachineAvailable())
                 sections().open(VeskaSections::SLOT_MACHINE,

@@ -11,8 +11,9 @@ namespace glisk {
 
 namespace {
 
-/// Of a frame, while the machine opens. All the pictures take about 30 ms here.
-constexpr std::chrono::milliseconds DRAWING_TIME{6};
+/// Of a frame, while the machine opens. All the pictures take about 15 ms here, and it opens in 10 frames, so
+/// that they are done in four of them, long before it is ready.
+constexpr std::chrono::milliseconds DRAWING_TIME{4};
 
 } // namespace
 

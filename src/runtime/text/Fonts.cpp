@@ -88,8 +88,16 @@ struct Fonts::State
     bool hasFallback = false;
 };
 
-Fonts::Fonts() : m_state(std::make_unique<State>())
+std::unique_lock<std::recursive_mutex> Fonts::lockLibraries()
 {
+    static std::recursive_mutex mutex;
+    return std::unique_lock(mutex);
+}
+
+Fonts::Fonts()
+{
+    const auto lock = lockLibraries();
+    m_state = std::make_unique<State>();
     State& state = *m_state;
     FcConfigParseAndLoadFromMemory(state.config.get(), fcText(RULES), FcTrue);
     // Pango takes the current configuration, and would load the system's if there were none.
@@ -113,10 +121,15 @@ Fonts::Fonts() : m_state(std::make_unique<State>())
     }
 }
 
-Fonts::~Fonts() = default;
+Fonts::~Fonts()
+{
+    const auto lock = lockLibraries();
+    m_state.reset();
+}
 
 void Fonts::registerFont(const std::string& name, std::string_view bytes)
 {
+    const auto lock = lockLibraries();
     auto file = std::make_unique<TemporaryFile>(bytes);
     FcConfig* config = m_state->config.get();
     const auto count = [config] {
@@ -162,6 +175,7 @@ std::string Fonts::familiesFor(const std::string& name)
 // It has thousands of glyphs to index, and most runs never need one.
 bool Fonts::loadFallback()
 {
+    const auto lock = lockLibraries();
     if (std::exchange(m_state->hasFallback, true))
         return false;
     if (!m_state->addFiles(FALLBACK_FILES))

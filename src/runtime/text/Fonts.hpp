@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ public:
     /// of that name. Throws Error when the bytes are not a font.
     void registerFont(const std::string& name, std::string_view bytes);
     bool isRegistered(std::string_view name) const;
+
+    /// Pango and fontconfig keep state for the whole process, even in a layout that only is read, so every
+    /// call into them holds this, on whichever thread. What Cairo then does with the outlines needs it not.
+    [[nodiscard]] static std::unique_lock<std::recursive_mutex> lockLibraries();
 
 private:
     friend class TextLayout;

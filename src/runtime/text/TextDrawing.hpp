@@ -29,6 +29,9 @@ public:
     explicit TextDrawing(Look look) : m_look(std::move(look)) {}
 
     Rect bounds() const override;
+    /// Tracing and filling glyphs take turns with every other use of Pango, but outlines and shadows, most of
+    /// the work, are stroked side by side.
+    bool isThreadSafe() const override { return true; }
     void render(_cairo* context) const override;
 
 private:

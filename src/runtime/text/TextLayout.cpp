@@ -24,6 +24,13 @@ constexpr double UNDERLINE_THICKNESS = 0.06 * REFERENCE_SIZE / PANGO_SCALE;
 
 using Attributes = Owned<PangoAttrList, pango_attr_list_unref>;
 
+/// The last reference to a layout may go on any thread.
+void releaseLayout(PangoLayout* layout)
+{
+    const auto lock = Fonts::lockLibraries();
+    g_object_unref(layout);
+}
+
 int toUnits(double pixels, double unit)
 {
     return toInt(std::clamp(pixels / unit, -MAX_UNITS, MAX_UNITS));
@@ -118,7 +125,7 @@ struct TextLayout::Request
 
 struct TextLayout::Shaped
 {
-    Owned<PangoLayout, g_object_unref> layout;
+    Owned<PangoLayout, releaseLayout> layout;
     PangoRectangle ink;
     PangoRectangle extent;
 };
@@ -193,6 +200,7 @@ Ref<const TextLayout::Shaped> TextLayout::Request::shape(Fonts& fonts) const
 TextLayout::TextLayout(const RichText& text, const TextFormat& format, std::optional<double> wrapWidth)
 {
     Fonts& fonts = runtime().state<Fonts>();
+    const auto lock = Fonts::lockLibraries();
     const double size = std::max(1.0, format.size);
     m_unit = size / REFERENCE_SIZE;
 
@@ -235,6 +243,7 @@ double TextLayout::height() const
 
 int TextLayout::lineCount() const
 {
+    const auto lock = Fonts::lockLibraries();
     return pango_layout_get_line_count(m_shaped->layout.get());
 }
 
@@ -247,6 +256,7 @@ Rect TextLayout::ink() const
 
 Rect TextLayout::caretAt(std::size_t offset) const
 {
+    const auto lock = Fonts::lockLibraries();
     PangoLayout* layout = m_shaped->layout.get();
     const std::size_t end = std::string_view(pango_layout_get_text(layout)).size();
     PangoRectangle caret;
@@ -256,6 +266,7 @@ Rect TextLayout::caretAt(std::size_t offset) const
 
 std::size_t TextLayout::offsetAt(Point point) const
 {
+    const auto lock = Fonts::lockLibraries();
     PangoLayout* layout = m_shaped->layout.get();
     int offset = 0;
     int trailing = 0;
@@ -266,11 +277,13 @@ std::size_t TextLayout::offsetAt(Point point) const
 
 void TextLayout::trace(cairo_t* context) const
 {
+    const auto lock = Fonts::lockLibraries();
     traceRuns(context, m_shaped->layout.get(), m_unit, [](const PangoGlyphItem&) {});
 }
 
 void TextLayout::fill(cairo_t* context, std::uint32_t color) const
 {
+    const auto lock = Fonts::lockLibraries();
     const Owned<PangoAttribute, pango_attribute_destroy> plain(colorAttribute(color));
     traceRuns(context, m_shaped->layout.get(), m_unit, [&](const PangoGlyphItem& run) {
         const PangoAttribute* own = attributeOf(run, PANGO_ATTR_FOREGROUND);

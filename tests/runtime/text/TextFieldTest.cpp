@@ -4,14 +4,18 @@
 #include "runtime/core/Numbers.hpp"
 #include "runtime/events/InputEvents.hpp"
 #include "runtime/graphics/BitmapData.hpp"
+#include "runtime/graphics/Drawing.hpp"
+#include "runtime/graphics/Surface.hpp"
 #include "runtime/input/Input.hpp"
 #include "runtime/text/Fonts.hpp"
 #include "runtime/text/RichText.hpp"
 #include "runtime/text/StyleSheet.hpp"
 #include "support/RuntimeTest.hpp"
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace glisk {
 namespace {
@@ -213,6 +217,51 @@ TEST_F(TextFieldTest, UsesARegisteredFont)
     EXPECT_EQ(field("iii", mono)->textWidth(), field("WWW", mono)->textWidth());
     EXPECT_THROW(fonts.registerFont("_Bad", "not a font"), Error);
     EXPECT_FALSE(fonts.isRegistered("_Bad"));
+}
+
+TEST_F(TextFieldTest, IsDrawnOnManyThreadsAsOnOneWhileOthersAreLaidOut)
+{
+    // Outlined and shadowed, as a trick's name is.
+    const TextFormat look{
+        .size = 24, .outlineWidth = 3, .outlineColor = 0x203040, .shadowArgb = 0x80000000, .shadowY = 3};
+    const auto pixelsOf = [](const Drawing& drawing) {
+        Surface pixels(350, 100);
+        pixels.draw(drawing, Matrix::scaling(1.5, 1.5), pixels.box());
+        return pixels;
+    };
+    const auto same = [](const Surface& one, const Surface& other) {
+        for (int y = 0; y < one.height(); ++y) {
+            if (!std::equal(one.row(y), one.row(y) + one.width(), other.row(y)))
+                return false;
+        }
+        return true;
+    };
+    std::vector<Ref<const Drawing>> drawings;
+    std::vector<Surface> alone;
+    for (const char* text : {"Tailgrab", "Level cleared!", "135280"}) {
+        drawings.push_back(field(text, look)->drawing());
+        alone.push_back(pixelsOf(*drawings.back()));
+    }
+
+    std::atomic<int> differences = 0;
+    std::vector<std::thread> painters;
+    for (int thread = 0; thread < 3; ++thread) {
+        // All at once on the same layout, whose lines Pango counts references to as it reads them.
+        painters.emplace_back([&] {
+            for (int round = 0; round < 60; ++round) {
+                const std::size_t which = round % drawings.size();
+                differences += !same(pixelsOf(*drawings[which]), alone[which]);
+            }
+        });
+    }
+    // Letters that the main font lacks load another font meanwhile.
+    for (int round = 0; round < 20; ++round) {
+        const auto text = field("Жук " + std::to_string(round), look);
+        EXPECT_EQ(text->numLines(), 1);
+    }
+    for (std::thread& painter : painters)
+        painter.join();
+    EXPECT_EQ(differences, 0);
 }
 
 TEST(RichText, ReadsMarkupLeniently)

@@ -87,6 +87,9 @@ Hop HttpClient::Exchange::State::send(const url::HttpAddress& address, const Req
     client.set_read_timeout(PATIENCE_SECONDS);
     client.set_write_timeout(PATIENCE_SECONDS);
     client.set_follow_location(false);
+    // A request's headers and body go out in separate writes, and the second must not wait for the peer to
+    // acknowledge the first.
+    client.set_tcp_nodelay(true);
     client.enable_server_certificate_verification(true);
     if (!address.credentials.empty()) {
         const std::size_t colon = address.credentials.find(':');

@@ -179,13 +179,17 @@ bool glisk::wantsSlotMachine() const
 void glisk::onGamePause()
 {
     m_isCovered = true;
-    if (m_servicesReady && m_expectsSlotMachine != wantsSlotMachine())
-        expectScreens();
+    expectAgainIfChanged();
 }
 
 void glisk::onGameContinue()
 {
     m_isCovered = false;
+    expectAgainIfChanged();
+}
+
+void glisk::expectAgainIfChanged()
+{
     if (m_servicesReady && m_expectsSlotMachine != wantsSlotMachine())
         expectScreens();
 }

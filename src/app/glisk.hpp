@@ -35,6 +35,7 @@ private:
     bool wantsSlotMachine() const;
     void onGamePause();
     void onGameContinue();
+    void expectAgainIfChanged();
 
     bool m_servicesReady = false;
     bool m_expectsSlotMachine = false;

@@ -34,7 +34,8 @@ public:
     HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
-    /// Abandons what is still in flight, and waits a moment for it to end.
+    /// Waits a moment for exchanges still in flight, which their owners have abandoned by then, to let go of
+    /// their connections.
     ~HttpClient();
 
     /// Sleeps until an exchange has ended since the last call, or for that long.

@@ -36,7 +36,7 @@ void backToMenu()
 
 void VeskaPostRun::getScores()
 {
-    m_displayMode = Mode::Score;
+    m_displayMode = MODE_DISPLAY_SCORE;
     if (UtilsDevice::isDestktop()) {
         backToMenu();
         return;
@@ -48,13 +48,13 @@ void VeskaPostRun::getScores()
 
 void VeskaPostRun::getAchievements()
 {
-    m_displayMode = Mode::Badges;
+    m_displayMode = MODE_DISPLAY_BADGES;
     showMedals();
 }
 
 void VeskaPostRun::getScoresAndAchievements()
 {
-    m_displayMode = Mode::ScoreAndBadges;
+    m_displayMode = MODE_DISPLAY_SCORE_AND_BADGES;
     if (veska().isFacebookEnabled())
         showBoard();
     else
@@ -65,8 +65,8 @@ void VeskaPostRun::showBoard()
 {
     GUIDispatcher::getInstance().addEventListener(VeskaScoresEvent::INIT_FINISH,
                                                   {this, &VeskaPostRun::affScores});
-    const auto next =
-        m_displayMode == Mode::ScoreAndBadges ? &VeskaPostRun::showMedals : &VeskaPostRun::closingStep;
+    const auto next = m_displayMode == MODE_DISPLAY_SCORE_AND_BADGES ? &VeskaPostRun::showMedals
+                                                                     : &VeskaPostRun::closingStep;
     show(runtime().classes().create<PopUpContentNx>(BOARD_CLASS), veska().layers().getScaleVeska(),
          {this, next});
 }
@@ -109,7 +109,7 @@ void VeskaPostRun::closingStep()
     }
     if (RatingMgr::getInstance().showRatingPopup(backToMenu))
         return;
-    if (m_displayMode == Mode::Score)
+    if (m_displayMode == MODE_DISPLAY_SCORE)
         backToMenu();
     else
         VeskaAdMgr::getInstance().displayAd(backToMenu);

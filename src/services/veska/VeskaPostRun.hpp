@@ -2,6 +2,8 @@
 
 #include "runtime/events/Listener.hpp"
 
+#include <string_view>
+
 namespace glisk {
 
 class PopUpContentNx;
@@ -20,20 +22,22 @@ public:
     /// Has the open board show the player's page again.
     void affScores();
 
-private:
-    enum class Mode
-    {
-        Score,
-        ScoreAndBadges,
-        Badges
-    };
+    /// Which screens the way to the menu shows: the board alone, the board and then the medals, or the medals
+    /// alone. Only the board alone is followed by no advertisement.
+    static constexpr std::string_view MODE_DISPLAY_SCORE = "MODE_DISPLAY_SCORE";
+    static constexpr std::string_view MODE_DISPLAY_SCORE_AND_BADGES = "MODE_DISPLAY_SCORE_AND_BADGES";
+    static constexpr std::string_view MODE_DISPLAY_BADGES = "MODE_DISPLAY_BADGES";
 
+    /// One of the three modes, set by the way in.
+    std::string_view displayMode() const { return m_displayMode; }
+
+private:
     void showBoard();
     void showMedals();
     void show(const Ref<PopUpContentNx>& screen, double scale, const Listener& next);
     void closingStep();
 
-    Mode m_displayMode = Mode::Score;
+    std::string_view m_displayMode = MODE_DISPLAY_SCORE;
 };
 
 } // namespace glisk

@@ -55,12 +55,20 @@ TEST_F(EarnMoreTest, AFailedCheckHasAWayOutAndALateWinIsStillCredited)
 {
     startToMenu();
     click("pageEarnMore");
-    for (const Conduct conduct : {Conduct::Fail, Conduct::Garbage}) {
-        tell("server", "Code", conduct);
-        typeCode("WELCOME");
-        pressEnter();
-        EXPECT_THAT(dismiss("error"), HasSubstr("could not be reached"));
-    }
+    tell("server", "Code", Conduct::Fail);
+    typeCode("WELCOME");
+    pressEnter();
+    EXPECT_THAT(dismiss("error"), HasSubstr("could not be reached"));
+
+    // An answer without a status is refused as an unknown status is, with no reason to give.
+    tell("server", "Code", Conduct::Garbage);
+    typeCode("WELCOME");
+    takeCalls();
+    pressEnter();
+    waitFor("states/error", LONG_WAIT);
+    EXPECT_EQ(textOf("txtError"), "");
+    EXPECT_THAT(callLog(), HasSubstr(R"(sendEvent ["veska","code","failed")"));
+    dismiss("error");
 
     // The second code waits in line behind the first, until the section has long closed.
     for (const Conduct conduct : {Conduct::Silent, Conduct::Answer}) {

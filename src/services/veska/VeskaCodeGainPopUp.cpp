@@ -7,14 +7,13 @@ namespace glisk {
 
 void VeskaCodeGainPopUp::checked(const Value& answer)
 {
-    if (!answer.has("code"))
-        return error();
-
     VeskaLoader& loader = VeskaLoader::getInstance();
-    const int status = answer["code"].toInt();
+    // An answer without a status is refused as an unknown status is, with no reason to give.
+    const std::optional<int> status =
+        answer.has("code") ? std::optional(answer["code"].toInt()) : std::nullopt;
     if (status != VeskaCodeGainPopUpInterS::STATUS_CODE_WIN) {
         loader.trackEvent("veska", "code", "failed");
-        return error(VeskaCodeGainPopUpInterS::reasonOf(status));
+        return error(status ? VeskaCodeGainPopUpInterS::reasonOf(*status) : std::string());
     }
     loader.trackEvent("veska", "code", "success");
     m_gains = answer["gains"].toInt();

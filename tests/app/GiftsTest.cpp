@@ -1,4 +1,5 @@
 #include "app/SectionsTest.hpp"
+#include "framework/gui/UIContener.hpp"
 #include "services/veska/gifts/VeskaGiftsMgr.hpp"
 
 namespace glisk {
@@ -85,6 +86,18 @@ TEST_F(GiftsTest, NothingIsRegisteredAfterACancelOrForAnAnswerThatNobodyAskedFor
     EXPECT_THAT(callLog(), Not(HasSubstr("RegisterGifts")));
     EXPECT_TRUE(profile().getGiftsMgr()->getSentGifts().empty());
     leave(GIFTS);
+}
+
+TEST_F(GiftsTest, ACancelLeavesNoTimerBehindASectionTornDownMeanwhile)
+{
+    startWithFriends();
+    click("pageGifts");
+    click("btnGift0/btnGive");
+    const auto sending = waitFor("VeskaGiftsModuleValidSendInstance");
+    veska().onCancelGift();
+    as<UIContener>(shown("VeskaGiftsModuleInstance"))->destroy();
+    step(25);
+    EXPECT_TRUE(sending->stage()) << "the timer of a section that has gone closed its pop-up";
 }
 
 TEST_F(GiftsTest, AFailureIsShownButOnlyToItsOwnPopUp)

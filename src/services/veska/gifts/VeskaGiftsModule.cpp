@@ -20,6 +20,13 @@ void VeskaGiftsModule::ready(const Event* event)
     view<VeskaGiftsModuleInterS>()->initialize(m_datas);
 }
 
+void VeskaGiftsModule::destroy(const Event* event)
+{
+    if (m_cancelTimer)
+        std::exchange(m_cancelTimer, nullptr)->stop();
+    VeskaSection::destroy(event);
+}
+
 void VeskaGiftsModule::openSendGiftPopup()
 {
     waitFor(VeskaLoader::getInstance().addPopUpValidGift());
@@ -28,7 +35,7 @@ void VeskaGiftsModule::openSendGiftPopup()
 void VeskaGiftsModule::onCancelGift()
 {
     if (const auto popUp = dialog())
-        Timer::after(CANCEL_DELAY_MS, {popUp.get(), &PopUpContentNx::close});
+        m_cancelTimer = Timer::after(CANCEL_DELAY_MS, {popUp.get(), &PopUpContentNx::close});
 }
 
 void VeskaGiftsModule::onValidGift()

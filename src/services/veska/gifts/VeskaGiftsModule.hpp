@@ -5,6 +5,8 @@
 
 namespace glisk {
 
+class Timer;
+
 /// The section in which the player picks a gift to send.
 class VeskaGiftsModule : public VeskaSection
 {
@@ -14,6 +16,7 @@ public:
     using VeskaSection::initialize;
     void initialize(VeskaGiftsModuleDatas datas) { m_datas = std::move(datas); }
     void ready(const Event* event = nullptr) override;
+    void destroy(const Event* event = nullptr) override;
 
     void openSendGiftPopup();
     /// These three do nothing once the sending pop-up has closed.
@@ -23,6 +26,8 @@ public:
 
 private:
     VeskaGiftsModuleDatas m_datas;
+    /// Closes the sending pop-up a little after the page's cancel.
+    Ref<Timer> m_cancelTimer;
 };
 
 } // namespace glisk

@@ -5,7 +5,10 @@
 #include "runtime/core/Text.hpp"
 #include "runtime/io/Storage.hpp"
 #include "runtime/library/ClassScope.hpp"
+#include "services/veska/VeskaCashPack.hpp"
+#include "services/veska/VeskaPostGameDialog.hpp"
 #include "services/veska/VeskaPostRun.hpp"
+#include "services/veska/VeskaProfile.hpp"
 #include "services/viral/FacebookMgrVeska.hpp"
 
 #include <gmock/gmock.h>
@@ -174,6 +177,36 @@ TEST_F(ConnectTest, EveryOtherInstalledEditionGetsBackToTheMenuToo)
         EXPECT_TRUE(pressOnToMenu());
         EXPECT_EQ(count(takeCalls(), "server.GetScores"), device == DeviceKind::Desktop ? 0 : 1);
     }
+}
+
+// A connected phone player has a profile, but no shop, wallet or stock: what reaches for those does nothing.
+TEST_F(ConnectTest, ThePhoneIgnoresWhatOnlyTheBrowserEditionHas)
+{
+    startAs("Ada");
+    endRunWith(100);
+    click("btnConnect");
+    waitForBoard();
+    VeskaLoader& veska = VeskaLoader::getInstance();
+    ASSERT_TRUE(veska.profile);
+    takeCalls();
+    log.clear();
+
+    veska.buyPack(VeskaCashPack{.quantity = 500});
+    veska.openGifts();
+    veska.useItemEnergyFromBag("energy_small");
+    veska.useItemEnergyFromVideo("energy_small");
+    showPostGameDialog();
+    step(5);
+    const auto said = log.lines(Log::Level::Warning);
+    EXPECT_EQ(std::ranges::count_if(said,
+                                    [](const std::string& line) {
+                                        return line.find("belongs to the browser edition") !=
+                                               std::string::npos;
+                                    }),
+              5);
+    EXPECT_EQ(takeErrors(), "");
+    EXPECT_THAT(takeCalls(), testing::Not(testing::Contains(testing::HasSubstr("UseItem"))));
+    EXPECT_TRUE(pressOnToMenu());
 }
 
 TEST_F(ConnectTest, TheCompleteVersionPromptOpensItsPageOnceAndCloses)

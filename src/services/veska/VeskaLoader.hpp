@@ -242,6 +242,9 @@ public:
     bool loaded = false;
 
 private:
+    /// Whether the browser edition's part that `call` needs is there. Without it, in other editions or before
+    /// the game server has answered, the call is logged and does nothing.
+    bool reachesBrowserPart(bool isThere, std::string_view call) const;
     void onMetasReady();
     void onReady();
     void onLaunchGame();

@@ -1,4 +1,5 @@
 #include "runtime/Runtime.hpp"
+#include "runtime/core/Log.hpp"
 #include "runtime/outside/HostPage.hpp"
 #include "services/veska/VeskaEnergyGate.hpp"
 #include "services/veska/VeskaLayers.hpp"
@@ -13,15 +14,28 @@ void VeskaLoader::askHasEnoughEnergy(const Value& stats, bool openBag)
     runtime().state<VeskaEnergyGate>().ask(stats, openBag);
 }
 
+bool VeskaLoader::reachesBrowserPart(bool isThere, std::string_view call) const
+{
+    if (isFBApp() && isThere)
+        return true;
+    Log::warning(
+        "VeskaLoader::{} belongs to the browser edition, once the game server knows the player; ignored",
+        call);
+    return false;
+}
+
 void VeskaLoader::useItemEnergyFromBag(const std::string& itemId)
 {
+    if (!reachesBrowserPart(profile != nullptr, "useItemEnergyFromBag"))
+        return;
     profile->useItem(itemId);
     runtime().state<VeskaEnergyGate>().closeBag();
 }
 
 void VeskaLoader::useItemEnergyFromVideo(const std::string& itemId)
 {
-    profile->useItem(itemId);
+    if (reachesBrowserPart(profile != nullptr, "useItemEnergyFromVideo"))
+        profile->useItem(itemId);
 }
 
 void VeskaLoader::addVeskaNotif(const VeskaWinDatas& win, bool launch)

@@ -88,6 +88,8 @@ void VeskaLoader::saveShopStatus(const VeskaShopModuleDatas& datas)
 
 void VeskaLoader::openGifts()
 {
+    if (!reachesBrowserPart(shopMgr != nullptr, "openGifts"))
+        return;
     sections().open(VeskaSections::GIFTS, [this] {
         metasMgr->updateStat("gift_dialog", 1);
         return create<VeskaGiftsModule>(shopMgr->getVeskaGiftsModuleDatas());
@@ -226,6 +228,8 @@ void VeskaLoader::onRequestDone(const Value& result)
 
 void VeskaLoader::buyPack(const VeskaCashPack& pack)
 {
+    if (!reachesBrowserPart(currencyMgr != nullptr, "buyPack"))
+        return;
     const std::optional<double> price = currencyMgr->getPriceNumber(pack.quantity);
     const auto cash = sections().current<VeskaShopCash>();
     if (!price || !cash)

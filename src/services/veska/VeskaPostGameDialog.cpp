@@ -1,6 +1,7 @@
 #include "services/veska/VeskaPostGameDialog.hpp"
 
 #include "framework/lang/ExtendedLocale.hpp"
+#include "runtime/core/Log.hpp"
 #include "runtime/outside/HostPage.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaProfile.hpp"
@@ -72,6 +73,13 @@ void showLeastShown(MetasMgr& metas)
 
 void showPostGameDialog()
 {
+    // The dialogs read the player's likes, which come with the game server's answer in the browser edition.
+    if (!veska().isFBApp() || !veska().profile) {
+        Log::warning(
+            "The post-game dialog belongs to the browser edition, once the game server knows the player; "
+            "none is shown");
+        return;
+    }
     MetasMgr& metas = *veska().metasMgr;
     const bool hasVideo = veska().askHasOfferVideoAvailable();
     if (metas.askDisplayAdditionalDialog())

@@ -152,6 +152,11 @@ void Runtime::addState(const std::type_info& type, std::shared_ptr<void> state)
     m_parts->states.push_back(std::move(state));
 }
 
+void Runtime::throwStateExists(const std::type_info& type)
+{
+    throw Error("the {} of this run has already been made", type.name());
+}
+
 void Runtime::addSystem(System& system)
 {
     m_parts->systems.push_back(&system);

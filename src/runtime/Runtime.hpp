@@ -88,6 +88,22 @@ public:
         return *made;
     }
 
+    /// Makes a D the one T of this run, for a build or a test that needs its own kind of T; state<T>() then
+    /// returns it. Throws Error when the T of this run has already been made.
+    template <class T, std::derived_from<T> D>
+    D& provideState()
+    {
+        if (findState(typeid(T)))
+            throwStateExists(typeid(T));
+        const auto made = std::make_shared<D>();
+        addState(typeid(T), std::shared_ptr<T>(made));
+        if constexpr (std::derived_from<T, System>)
+            addSystem(*made);
+        if constexpr (std::derived_from<T, Object>)
+            finishConstruction(*made);
+        return *made;
+    }
+
     /// Runs one frame, without drawing.
     void step();
     /// Frames run so far.
@@ -122,6 +138,7 @@ private:
 
     void* findState(const std::type_info& type) const;
     void addState(const std::type_info& type, std::shared_ptr<void> state);
+    [[noreturn]] static void throwStateExists(const std::type_info& type);
     void addSystem(System& system);
     void flushSystems();
 

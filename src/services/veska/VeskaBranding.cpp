@@ -12,12 +12,8 @@ namespace glisk {
 void VeskaBranding::prepare(std::function<void()> onLaunch)
 {
     m_onLaunch = std::move(onLaunch);
-    VeskaLoader& veska = VeskaLoader::getInstance();
-    ViralAnimMgr& intro = ViralAnimMgr::getInstance();
-    // With clips, it is a click on one of them that asks.
-    if (veska.isMobileWeb() && !intro.hasAnim())
-        veska.changeStageDisplayState();
-    intro.addEventListener(ViralEvent::ALL_ANIM_FINISH, {this, &VeskaBranding::onIntroFinished});
+    ViralAnimMgr::getInstance().addEventListener(ViralEvent::ALL_ANIM_FINISH,
+                                                 {this, &VeskaBranding::onIntroFinished});
 }
 
 void VeskaBranding::play()
@@ -36,15 +32,14 @@ void VeskaBranding::onIntroFinished()
         launch();
         return;
     }
-    veska.getStage().addEventListener(Event::FULL_SCREEN, {this, &VeskaBranding::onFullScreen});
+    m_waitsForFullScreen = true;
     clip->showFullScreenIndication(ExtendedLocale::loadString("IDS_FULLSCREEN_MOBILE").text);
 }
 
 void VeskaBranding::onFullScreen()
 {
-    VeskaLoader::getInstance().getStage().removeEventListener(Event::FULL_SCREEN,
-                                                              {this, &VeskaBranding::onFullScreen});
-    launch();
+    if (std::exchange(m_waitsForFullScreen, false))
+        launch();
 }
 
 void VeskaBranding::launch()

@@ -47,15 +47,8 @@ void VeskaLayers::add(VeskaModalLayer& layer, const Ref<PopUpContentNx>& popUp, 
     layer.popUps().addPopUp(popUp, {.isTop = onTop, .isModal = modal, .center = false});
 }
 
-void VeskaLayers::applyScaleToPopUp(int gameWidth, int gameHeight)
+void VeskaLayers::setScale(double scale)
 {
-    const double width = m_veska.getStage().stageWidth();
-    const double height = m_veska.getStage().stageHeight();
-    double scale = 1;
-    if (m_veska.isMobileApp())
-        scale = MobileCapabilities::scale();
-    else if (width < gameWidth && height < gameHeight)
-        scale = std::min(gameWidth / width, gameHeight / height);
     m_modules->popUps().setScale(scale);
     m_popUps->popUps().setScale(scale);
 }
@@ -150,7 +143,7 @@ void VeskaLayers::askFocus()
     m_focusMessage->setPointerInput(false);
 
     m_veska.dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::GAME_PAUSE));
-    m_popUps->setModal(true);
+    m_veska.setModalPopUp(true);
     m_popUps->pictureHolder().setButtonMode(true);
     callHostPage("lockBanner", {true});
     m_veska.getStage().addEventListener(MouseEvent::CLICK, {this, &VeskaLayers::onFocusClick});
@@ -170,7 +163,7 @@ void VeskaLayers::onFocusClick()
 {
     removeFocusMessage();
     callHostPage("lockBanner", {false});
-    m_popUps->setModal(false);
+    m_veska.setModalPopUp(false);
     m_veska.dispatchEvent(VeskaLoaderEvent(VeskaLoaderEvent::GAME_CONTINUE));
 }
 

@@ -21,7 +21,7 @@ public:
 
     void add(VeskaModalLayer& layer, const Ref<PopUpContentNx>& popUp, double scale, bool onTop, bool modal);
     /// Sets the scale that both layers give to what they show.
-    void applyScaleToPopUp(int gameWidth, int gameHeight);
+    void setScale(double scale);
     /// The scale of the medals list, the friends board and the medal toast.
     double getScaleVeska() const;
 

@@ -49,6 +49,7 @@ public:
     void launchBranding();
     void onDeactivate();
     void onReactivate();
+    /// Asks the stage for full screen, unless it is known to be there.
     void changeStageDisplayState(const Event* event = nullptr);
 
     const VeskaSettings& settings() const { return m_settings; }
@@ -160,8 +161,6 @@ public:
     void onFacebookGetLikes(const Value& results, const std::string& failure);
     /// For the classes behind the facade.
     VeskaConnectFlow& connectFlow();
-    /// The empty profile that an answer to "Init" fills.
-    virtual Ref<VeskaProfile> newProfile();
 
     // The browser edition
 
@@ -241,17 +240,45 @@ public:
     bool opened = false;
     bool loaded = false;
 
+protected:
+    // What a build of its own may change. Each does what is said here, and the classes behind the facade
+    // reach that only through them.
+
+    /// In a phone's browser, the stage's display state changed: keeps it, and launches the game if the end of
+    /// the intro waits for it.
+    virtual void onFullScreen(const Event* event = nullptr);
+    /// After the intro: unlocks the pop-up layer, takes the last clip away, and sends BRANDING_INTRO_END.
+    virtual void onLaunchGame();
+    /// Sets the scale that both layers give to what they show, from the design size.
+    virtual void applyScaleToPopUp(int gameWidth, int gameHeight);
+    /// A layer's modal pop-up opened or closed: turns that layer's picture on or off, if it is not already.
+    virtual void onModuleModalOn(const Event* event);
+    virtual void onModuleModalOff(const Event* event);
+    virtual void onPopupModalOn(const Event* event);
+    virtual void onPopupModalOff(const Event* event);
+    /// The empty profile that an answer to "Init" fills.
+    virtual Ref<VeskaProfile> newProfile();
+
+    /// In a phone's browser: whether the stage is in full screen, as last heard.
+    bool isFullScreen() const { return m_isFullScreen; }
+
 private:
+    friend class VeskaConnectFlow;
+
     /// Whether the browser edition's part that `call` needs is there. Without it, in other editions or before
     /// the game server has answered, the call is logged and does nothing.
     bool reachesBrowserPart(bool isThere, std::string_view call) const;
     void onMetasReady();
     void onReady();
-    void onLaunchGame();
+    /// In a phone's browser, before the intro.
+    void setUpFullScreen();
+    void listenToModalLayer(PopUpMgrNx& layer, void (VeskaLoader::*on)(const Event*),
+                            void (VeskaLoader::*off)(const Event*));
 
     VeskaSettings m_settings;
     Ref<VeskaLayers> m_layers;
     Ref<VornSound> m_soundAchievement;
+    bool m_isFullScreen = false;
 };
 
 } // namespace glisk

@@ -1,11 +1,16 @@
+#include "framework/gui/PopUpMgrNx.hpp"
+#include "framework/system/MobileCapabilities.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/core/Error.hpp"
+#include "runtime/display/Stage.hpp"
 #include "runtime/library/ClassScope.hpp"
 #include "services/veska/VeskaLayers.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaProfile.hpp"
 #include "services/veska/achievements/VeskaAchievement.hpp"
 #include "services/veska/achievements/VeskaGUIAchievementPopUp.hpp"
+
+#include <algorithm>
 
 namespace glisk {
 
@@ -29,6 +34,49 @@ void VeskaLoader::addVeskaPopUp(const Ref<PopUpContentNx>& popUp, double scale, 
 PopUpMgrNx& VeskaLoader::getPopUpMgr()
 {
     return layers().popUps().popUps();
+}
+
+void VeskaLoader::listenToModalLayer(PopUpMgrNx& layer, void (VeskaLoader::*on)(const Event*),
+                                     void (VeskaLoader::*off)(const Event*))
+{
+    layer.addEventListener(PopUpContentEvent::MODAL_ON, {this, on});
+    layer.addEventListener(PopUpContentEvent::MODAL_OFF, {this, off});
+}
+
+void VeskaLoader::applyScaleToPopUp(int gameWidth, int gameHeight)
+{
+    const double width = getStage().stageWidth();
+    const double height = getStage().stageHeight();
+    double scale = 1;
+    if (isMobileApp())
+        scale = MobileCapabilities::scale();
+    else if (width < gameWidth && height < gameHeight)
+        scale = std::min(gameWidth / width, gameHeight / height);
+    layers().setScale(scale);
+}
+
+void VeskaLoader::onModuleModalOn(const Event*)
+{
+    if (!layers().modules().isModal())
+        setModalModule(true);
+}
+
+void VeskaLoader::onModuleModalOff(const Event*)
+{
+    if (layers().modules().isModal())
+        setModalModule(false);
+}
+
+void VeskaLoader::onPopupModalOn(const Event*)
+{
+    if (!layers().popUps().isModal())
+        setModalPopUp(true);
+}
+
+void VeskaLoader::onPopupModalOff(const Event*)
+{
+    if (layers().popUps().isModal())
+        setModalPopUp(false);
 }
 
 void VeskaLoader::setModalPopUp(bool on)

@@ -69,6 +69,10 @@ void VeskaLoader::initialize(VeskaSettings settings)
     locInterpreter = as<VeskaLocalisationInterpreter>(VeskaStreamMgr::getInstance().getLocInterpreter());
 
     m_layers = make<VeskaLayers>(*this);
+    listenToModalLayer(m_layers->modules().popUps(), &VeskaLoader::onModuleModalOn,
+                       &VeskaLoader::onModuleModalOff);
+    listenToModalLayer(m_layers->popUps().popUps(), &VeskaLoader::onPopupModalOn,
+                       &VeskaLoader::onPopupModalOff);
     VornTracker::createMobile(m_settings.metricsId, Config::get("flurryAppId").toString());
 
     MobileSaveMgr& saveMgr = MobileSaveMgr::getInstance();
@@ -78,7 +82,9 @@ void VeskaLoader::initialize(VeskaSettings settings)
     NotificationsMgr::getInstance().init(nullptr, nullptr, getSavedDatas()->mustAuthorizePushNotifs(),
                                          "RegisterDevice");
 
-    m_layers->applyScaleToPopUp(savGameWidth(), savGameHeight());
+    applyScaleToPopUp(savGameWidth(), savGameHeight());
+    if (isMobileWeb())
+        setUpFullScreen();
     branding().prepare(guarded(this, &VeskaLoader::onLaunchGame));
 
     metasMgr->addEventListener(MetasMgrEvent::READY, {this, &VeskaLoader::onMetasReady});
@@ -120,9 +126,27 @@ void VeskaLoader::launchBranding()
     branding().play();
 }
 
+// Also heard when the stage starts in full screen: a player who leaves it before the end of the intro must
+// be able to tap back into it, which is what the launch then waits for.
+void VeskaLoader::setUpFullScreen()
+{
+    m_isFullScreen = getStage().isFullScreen();
+    getStage().addEventListener(Event::FULL_SCREEN, {this, &VeskaLoader::onFullScreen});
+    // With clips, it is a tap on one of them that asks.
+    if (!ViralAnimMgr::getInstance().hasAnim())
+        changeStageDisplayState();
+}
+
 void VeskaLoader::changeStageDisplayState(const Event*)
 {
-    getStage().setFullScreen(true);
+    if (!m_isFullScreen)
+        getStage().setFullScreen(true);
+}
+
+void VeskaLoader::onFullScreen(const Event*)
+{
+    m_isFullScreen = getStage().isFullScreen();
+    branding().onFullScreen();
 }
 
 void VeskaLoader::onLaunchGame()

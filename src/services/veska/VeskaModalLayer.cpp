@@ -13,13 +13,13 @@ void VeskaModalLayer::construct()
 
     m_popUps = make<PopUpMgrNx>();
     m_popUps->setName(m_name);
-    m_popUps->addEventListener(PopUpContentEvent::MODAL_ON, {this, [this] { setModal(true); }});
-    m_popUps->addEventListener(PopUpContentEvent::MODAL_OFF, {this, [this] { setModal(false); }});
     m_stage.addChild(m_popUps);
 }
 
 void VeskaModalLayer::setModal(bool on)
 {
+    if (std::exchange(m_isModal, on) == on)
+        return;
     m_holder->setMouseChildren(!on);
     if (!on)
         m_holder->removeChildren();

@@ -5,7 +5,8 @@
 namespace glisk {
 
 /// A queue of pop-ups over a holder that, under modal ones, shows a frozen picture of the stage and keeps
-/// the pointer from all below it.
+/// the pointer from all below it. The facade hears the queue's MODAL_ON and MODAL_OFF and turns it on and
+/// off.
 class VeskaModalLayer : public Object
 {
 public:
@@ -15,8 +16,10 @@ public:
     PopUpMgrNx& popUps() const { return *m_popUps; }
     Sprite& pictureHolder() const { return *m_holder; }
 
-    /// The picture is taken when it turns on, and is not refreshed.
+    /// The picture is taken when it turns on, and is not refreshed. Turning it on or off again changes
+    /// nothing.
     void setModal(bool on);
+    bool isModal() const { return m_isModal; }
 
 protected:
     void construct() override;
@@ -26,6 +29,7 @@ private:
     std::string m_name;
     Ref<Sprite> m_holder;
     Ref<PopUpMgrNx> m_popUps;
+    bool m_isModal = false;
 };
 
 } // namespace glisk

@@ -143,8 +143,6 @@ void glisk::startServices()
     veska.addEventListener(VeskaLoaderEvent::BRANDING_INTRO_END, {this, &glisk::launch});
     veska.addEventListener(VeskaLoaderEvent::READY, {this, &glisk::datasLoaded});
     veska.addEventListener(VeskaLoaderEvent::SOUND_GAME_CHANGE, {this, &glisk::onChangeSound});
-    veska.addEventListener(VeskaLoaderEvent::GAME_CONTINUE, {this, &glisk::onGameContinue});
-    veska.addEventListener(VeskaLoaderEvent::GAME_PAUSE, {this, &glisk::onGamePause});
     if (veska.isMobileApp())
         FacebookMgrVeska::getInstance().initialize(nullptr, setting("FBAPIId"), false, {},
                                                    setting("FB_PERMS"));
@@ -156,42 +154,10 @@ void glisk::datasLoaded()
     Log::trace("glisk::datasLoaded");
     VeskaLoader::getInstance().removeEventListener(VeskaLoaderEvent::READY, {this, &glisk::datasLoaded});
     m_servicesReady = true;
-    expectScreens();
+    MainGlisk::expectScreens(*this);
     gameReadyToLaunch();
     if (stage())
         launchBranding();
-}
-
-void glisk::expectScreens()
-{
-    m_expectsSlotMachine = wantsSlotMachine();
-    MainGlisk::expectScreens(*this, m_expectsSlotMachine);
-}
-
-// While a section covers the game the machine's art is not kept ahead: either the machine is that section,
-// and holds what it shows, or it cannot open before the game goes on. It is kept only until it has been
-// played.
-bool glisk::wantsSlotMachine() const
-{
-    return VeskaLoader::getInstance().isSlotMachineAvailable() && !m_isCovered;
-}
-
-void glisk::onGamePause()
-{
-    m_isCovered = true;
-    expectAgainIfChanged();
-}
-
-void glisk::onGameContinue()
-{
-    m_isCovered = false;
-    expectAgainIfChanged();
-}
-
-void glisk::expectAgainIfChanged()
-{
-    if (m_servicesReady && m_expectsSlotMachine != wantsSlotMachine())
-        expectScreens();
 }
 
 void glisk::launch()

@@ -31,16 +31,8 @@ private:
     void startServices();
     void onLoadComplete(const VornLoaderEvent* event = nullptr);
     void start();
-    void expectScreens();
-    bool wantsSlotMachine() const;
-    void onGamePause();
-    void onGameContinue();
-    void expectAgainIfChanged();
 
     bool m_servicesReady = false;
-    bool m_expectsSlotMachine = false;
-    /// Between a pause and the continue that follows it.
-    bool m_isCovered = false;
 };
 
 } // namespace glisk

@@ -1,6 +1,9 @@
 #include "app/SlotMachineTest.hpp"
 
 #include "services/veska/VeskaGameRemotingMgr.hpp"
+#include "services/veska/slotmachine/SlotMachineForecast.hpp"
+
+#include <gmock/gmock.h>
 
 namespace glisk {
 namespace {
@@ -52,6 +55,30 @@ TEST_F(SlotMachineTest, BothLikesAndFiveFriendsUnlockTheirReels)
     const int won = drawnZots();
     EXPECT_EQ(spinToWin(), won);
     expectBalances(STARTING_ZOTS + won, STARTING_CASH);
+}
+
+// What it says decides whether its art is made ahead with the menus and the run.
+TEST_F(SlotMachineTest, ItsArtIsWantedAheadUnlessASectionCoversTheGameOrItHasBeenPlayed)
+{
+    startToMenu();
+    SlotMachineForecast& forecast = runtime().state<SlotMachineForecast>();
+    EXPECT_TRUE(forecast.isWanted());
+    std::vector<bool> said;
+    forecast.onChange([&] { said.push_back(forecast.isWanted()); });
+
+    click("pageShop");
+    waitFor("VeskaShopModuleInstance/btnClose");
+    EXPECT_THAT(said, testing::ElementsAre(false));
+    click("VeskaShopModuleInstance/btnClose");
+    waitUntilGone("VeskaShopModuleInstance");
+    veska().openGame();
+    EXPECT_THAT(said, testing::ElementsAre(false, true));
+
+    openMachine();
+    spinToWin();
+    collect();
+    EXPECT_THAT(said, testing::ElementsAre(false, true, false));
+    EXPECT_FALSE(forecast.isWanted());
 }
 
 TEST_F(SlotMachineTest, NothingDisturbsASpin)

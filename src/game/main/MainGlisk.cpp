@@ -13,6 +13,7 @@
 #include "runtime/library/ClassScope.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/mobile/VeskaAdMgr.hpp"
+#include "services/veska/slotmachine/SlotMachineForecast.hpp"
 #include "services/veska/slotmachine/SlotMachineModule.hpp"
 
 namespace glisk {
@@ -33,12 +34,13 @@ Ref<MainGlisk> MainGlisk::getInstance()
     return current ? current : make<MainGlisk>();
 }
 
-void MainGlisk::expectScreens(DisplayObject& place, bool withSlotMachine)
+void MainGlisk::expectScreens(DisplayObject& place)
 {
+    SlotMachineForecast& machine = runtime().state<SlotMachineForecast>();
     std::vector<Forecast::Symbol> screens{
         {"PreloadBackground"}, {"com.vorn.rizudazez.menus.StartMobile"}, {"com.vorn.rizudazez.game._Gmgr"}};
     // It opens over the start of the first run.
-    if (withSlotMachine)
+    if (machine.isWanted())
         screens.push_back({SlotMachineModule::SYMBOL});
     screens.insert(screens.end(), {{"com.vorn.rizudazez.lvld.idRampe1"},
                                    {"com.vorn.rizudazez.lvld.idRampe2"},
@@ -46,6 +48,7 @@ void MainGlisk::expectScreens(DisplayObject& place, bool withSlotMachine)
                                    {"com.vorn.rizudazez.lvld._Figures", Gmgr::OVERLAY_SCALE},
                                    {"com.vorn.rizudazez.menus._Help"}});
     runtime().state<Forecast>().expect(screens, place);
+    machine.onChange(guarded(&place, [&place] { expectScreens(place); }));
 }
 
 void MainGlisk::init(const Event* event)

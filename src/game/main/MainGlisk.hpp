@@ -22,8 +22,8 @@ public:
     static Ref<MainGlisk> getInstance();
 
     /// Has the menus and the run made ready, during the intro, for a main clip that will be inside `place`;
-    /// also the daily slot machine, which opens over the first run.
-    static void expectScreens(DisplayObject& place, bool withSlotMachine);
+    /// also the daily slot machine, which opens over the first run, for as long as it wants to be.
+    static void expectScreens(DisplayObject& place);
 
     void startGame() override;
     void backToMainMenu(const Event* event = nullptr) override;

@@ -19,6 +19,7 @@
 #include "services/veska/VeskaReadyChain.hpp"
 #include "services/veska/achievements/MetasMgr.hpp"
 #include "services/veska/rating/RatingMgr.hpp"
+#include "services/veska/slotmachine/SlotMachineForecast.hpp"
 #include "services/viral/VeskaLocalisationInterpreter.hpp"
 #include "services/viral/VeskaStreamMgr.hpp"
 #include "services/viral/ViralAnimMgr.hpp"
@@ -59,6 +60,7 @@ VeskaBranding& branding()
 void VeskaLoader::initialize(VeskaSettings settings)
 {
     m_settings = std::move(settings);
+    runtime().state<SlotMachineForecast>().start();
     metasMgr = make<MetasMgr>();
 
     // The text-tag interpreter reads the strings and its own table as it is built.

@@ -154,6 +154,9 @@ void ExtendedTextField::place(const TextFormat& format, bool cut)
         const double spare = datas->height - ExtendedTextFormat::heightOf(field);
         if (moves && spare > 0)
             field.setY(datas->y + (verticalAlign == "CENTER" ? spare / 2 : spare));
+        // With auto-size on, the field would take its height from its text again.
+        field.setAutoSize(AutoSize::None);
+        datas->restoreHeight(field);
     }
     field.setAutoSize(datas->autoSize);
     if (!field.multiline() && ExtendedTextFormat::widthOf(field) < datas->width)

@@ -79,6 +79,19 @@ TEST_F(ExtendedTextFieldTest, ShrinksToTheFirstSizeThatFitsAndNeverDrifts)
     EXPECT_EQ(field->getBounds(*holder), box);
 }
 
+TEST_F(ExtendedTextFieldTest, AMovedFieldKeepsTheHeightOfItsBoxWhateverItsScale)
+{
+    for (const auto& [align, share] : {std::pair{"CENTER", 0.5}, {"BOTTOM", 1.0}}) {
+        place({{"verticalAlign", align}}, "scaleY='2'");
+        set("Backside rodeo flip");
+        ASSERT_LT(size(), 20);
+        const double textHeight = 2 * (field->textHeight() + 4);
+        EXPECT_NEAR(field->y(), 20 + (120 - textHeight) * share, 1e-6) << align;
+        EXPECT_DOUBLE_EQ(field->boxHeight(), 60) << align;
+        EXPECT_EQ(field->autoSize(), AutoSize::None) << align;
+    }
+}
+
 TEST_F(ExtendedTextFieldTest, CutsBelowTheMinimumSize)
 {
     std::string prefix;
@@ -118,7 +131,7 @@ TEST_F(ExtendedTextFieldTest, FitsWrappedTextByWidestWordThenHeight)
     set("Bestenlistenplatz");
     EXPECT_EQ(field->numLines(), 1);
     EXPECT_GT(widthOf(field->text(), size() + 1), 100);
-    EXPECT_NEAR(field->getBounds(*holder).bottom(), 80, 1e-6);
+    EXPECT_NEAR(field->y() + field->textHeight() + 4, 80, 1e-6);
 
     set(LONG_TEXT);
     EXPECT_EQ(field->text(), LONG_TEXT);

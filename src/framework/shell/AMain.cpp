@@ -1,7 +1,6 @@
 #include "framework/shell/AMain.hpp"
 
 #include "runtime/Runtime.hpp"
-#include "runtime/core/Error.hpp"
 #include "runtime/core/Log.hpp"
 #include "runtime/events/InputEvents.hpp"
 #include "runtime/library/ClassScope.hpp"
@@ -76,22 +75,17 @@ void AMain::soundBtn(EventDispatcher& button, bool affect)
     }
 }
 
-void AMain::onMenuLabel(std::string_view label)
+bool AMain::runMenuOperation(std::string_view name)
 {
-    if (label == "startGame")
-        startGame();
-    else if (label == "backToMainMenu")
-        backToMainMenu();
-    else if (label == "onGameWon")
-        onGameWon();
-    else if (label == "onGameLose")
-        onGameLose();
-    else if (label == "exitGame")
-        exitGame();
-    else if (label == "onTitlecardNext")
-        onTitlecardNext();
-    else
-        throw Error("{} has no operation \"{}\" for a menu to call", className(), label);
+    static constexpr std::array<Operation<AMain>, 6> OPERATIONS{{
+        {"startGame", [](AMain& main) { main.startGame(); }},
+        {"backToMainMenu", [](AMain& main) { main.backToMainMenu(); }},
+        {"onGameWon", [](AMain& main) { main.onGameWon(); }},
+        {"onGameLose", [](AMain& main) { main.onGameLose(); }},
+        {"exitGame", [](AMain& main) { main.exitGame(); }},
+        {"onTitlecardNext", [](AMain& main) { main.onTitlecardNext(); }},
+    }};
+    return runFrom(OPERATIONS, *this, name);
 }
 
 } // namespace glisk

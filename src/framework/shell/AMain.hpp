@@ -40,8 +40,9 @@ public:
     virtual bool isMuteSound(std::string_view /*target*/ = {}) const { return false; }
     virtual void muteSound(bool /*mute*/, std::string_view /*target*/ = {}) {}
 
-    /// Runs the game hook of that name. Throws Error when there is none.
-    void onMenuLabel(std::string_view label) override;
+    /// Runs the game hook of that name: startGame, backToMainMenu, onGameWon, onGameLose, exitGame or
+    /// onTitlecardNext.
+    bool runMenuOperation(std::string_view name) override;
 
 protected:
     void construct() override;

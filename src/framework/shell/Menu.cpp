@@ -82,8 +82,12 @@ void Menu::end()
 void Menu::callLabel()
 {
     const auto receiver = (m_receiver.expired() ? sharedReceiver() : m_receiver).lock();
-    if (receiver && !m_label.empty())
-        receiver->onMenuLabel(std::string(m_label));
+    if (!receiver || m_label.empty())
+        return;
+    // A label comes from the menu's art, so one that names nothing is a fault of the art, not of the game.
+    if (const std::string label = m_label; !receiver->runMenuOperation(label))
+        Log::error("The menu {} chose \"{}\", which its receiver does not offer; the choice is ignored",
+                   name(), label);
 }
 
 StageQuality Menu::getSQuality() const

@@ -1,4 +1,5 @@
 #include "framework/gui/GuiTest.hpp"
+#include "framework/shell/AMain.hpp"
 #include "framework/shell/Menu.hpp"
 #include "framework/system/Config.hpp"
 #include "framework/templates/VornComponent.hpp"
@@ -24,9 +25,29 @@ private:
 
 struct Receiver : MenuReceiver
 {
-    void onMenuLabel(std::string_view label) override { chosen += label; }
+    bool runMenuOperation(std::string_view name) override
+    {
+        static constexpr std::array<Operation<Receiver>, 1> OPERATIONS{{
+            {"startGame", [](Receiver& receiver) { receiver.chosen += "startGame"; }},
+        }};
+        return runFrom(OPERATIONS, *this, name);
+    }
+
     std::string chosen;
 };
+
+class Game : public AMain
+{
+public:
+    void startGame() override { chosen += "startGame "; }
+    void exitGame(std::string_view state) override { chosen += fmt::format("exitGame({}) ", state); }
+
+    std::string chosen;
+};
+
+constexpr std::string_view MENU_SYMBOL = R"(<symbol class="Start" base="Menu" frames="9">
+    <call frame="1" hook="begin"/><call frame="4" hook="init"/><call frame="9" hook="end"/>
+    </symbol>)";
 
 TEST_F(DisplayBasesTest, OneFrameHandlerRunsEvenOffTheStage)
 {
@@ -74,9 +95,7 @@ TEST_F(DisplayBasesTest, LoadFrameLeavesItsCallbackOnlyOnAFrameItHadToGoTo)
 
 TEST_F(DisplayBasesTest, AMenuTakesInputOnlyWhileIdleAndReportsTheChoiceAfterClosing)
 {
-    loadSymbols(R"(<symbol class="Start" base="Menu" frames="9">
-                     <call frame="1" hook="begin"/><call frame="4" hook="init"/><call frame="9" hook="end"/>
-                   </symbol>)");
+    loadSymbols(MENU_SYMBOL);
     const auto shared = std::make_shared<Receiver>();
     Menu::initialize(shared);
     Config::fields().quality = "LOW";
@@ -98,6 +117,22 @@ TEST_F(DisplayBasesTest, AMenuTakesInputOnlyWhileIdleAndReportsTheChoiceAfterClo
     menu->end();
     EXPECT_EQ(shared->chosen, "startGame");
     EXPECT_EQ(own->chosen, "startGame");
+}
+
+TEST_F(DisplayBasesTest, TheGameRunsTheOperationThatAMenuNamesAndIgnoresALabelThatNamesNone)
+{
+    loadSymbols(MENU_SYMBOL);
+    const auto game = make<Game>();
+    const auto menu = show<Menu>("Start");
+    for (const std::string_view label : {"startGame", "noSuchOperation", "exitGame"}) {
+        menu->gotoAndPlay(1);
+        step(10);
+        menu->goLabel(label);
+        step(10);
+    }
+    EXPECT_EQ(game->chosen, "startGame exitGame() ");
+    EXPECT_THAT(takeErrors(),
+                testing::HasSubstr("chose \"noSuchOperation\", which its receiver does not offer"));
 }
 
 } // namespace

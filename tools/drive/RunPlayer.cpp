@@ -6,6 +6,7 @@
 #include "game/lvld/Perso.hpp"
 #include "game/lvld/Rampes.hpp"
 #include "runtime/core/Error.hpp"
+#include "runtime/core/Numbers.hpp"
 #include "runtime/input/Input.hpp"
 
 namespace glisk {
@@ -17,9 +18,9 @@ constexpr int MOST_FRAMES_PER_RAMP = 500;
 /// The frames to come on which a dot can still be passed.
 int framesLeftInAir(const Gmgr& run)
 {
-    constexpr std::array FRAMES_AFTER_TOP{40, 80, 100};
     const int type = Rampes::ramps.at(run.level()).at(run.rampID()).type;
-    return FRAMES_AFTER_TOP.at(type - 1) - run.mcPerso->getDelta() + 1;
+    const int framesAfterTop = toInt(Perso::jumpAmplitude(type) / 2);
+    return framesAfterTop - run.mcPerso->getDelta() + 1;
 }
 
 /// The dots to pass of the trick that the jump ends in.

@@ -22,7 +22,7 @@ constexpr int COUNTER_STEP = 2;
 constexpr int BEFORE_RAMP_MILLIS = 1000;
 constexpr int AFTER_STOP_MILLIS = 500;
 
-/// By ramp type. A jump lasts a frame more than its amplitude.
+/// By ramp type.
 constexpr std::array<double, 3> AMPLITUDES{80, 160, 200};
 constexpr double FOREGROUND_VEL = 2;
 constexpr double BACKGROUND_VEL = 4;
@@ -71,6 +71,11 @@ void Perso::destroy(const Event* event)
 int Perso::getDelta() const
 {
     return toInt(m_delta);
+}
+
+double Perso::jumpAmplitude(int rampType)
+{
+    return AMPLITUDES.at(rampType - 1);
 }
 
 void Perso::doAction()
@@ -134,7 +139,7 @@ void Perso::collision(Gmgr& gmgr)
 
     setState(LOOK_JUMP);
     gmgr.newFigures();
-    m_amplitude = AMPLITUDES.at(m_ramp - 1);
+    m_amplitude = jumpAmplitude(m_ramp);
     m_delta = -m_amplitude / 2;
     gmgr.mcPlan1->initJump(FOREGROUND_VEL, m_amplitude / 2, *this);
     gmgr.mcArriere->initJump(BACKGROUND_VEL, m_amplitude / 2, *this);

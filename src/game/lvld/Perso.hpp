@@ -40,6 +40,9 @@ public:
     double getSpeed() const { return m_speed; }
     /// Frames from the top of the jump: negative on the way up.
     int getDelta() const;
+    /// The amplitude of a jump from a ramp of that type, 1 to 3: the jump lasts a frame more than that, and
+    /// its top is half-way.
+    static double jumpAmplitude(int rampType);
 
     /// Plays a landing, and rides on.
     void setOnAfterExtPlay(Landing code);

@@ -287,7 +287,8 @@ TEST_F(BitmapClipsTest, EntriesThatCannotBeDrawnAreLoggedAndDoNotHoldUpTheEnd)
 
     stage().addChild(make<BitmapMovieClip>("art.Missing"));
     step();
-    EXPECT_THAT(takeErrors(), HasSubstr("art::Missing"));
+    EXPECT_EQ(takeErrors(),
+              "BMC::generate Error: there is no class \"art.Missing\" to draw art::Missing from");
 }
 
 } // namespace

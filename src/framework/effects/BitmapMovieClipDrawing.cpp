@@ -21,7 +21,11 @@ std::int64_t BitmapMovieClip::generate(std::string classId, const ClassScope* do
         return 0;
 
     const Class* found = (domain ? *domain : runtime().classes()).find(classId);
-    const auto clip = found ? as<BitmapMovieClip>(found->create()) : nullptr;
+    if (!found) {
+        Log::error("BMC::generate Error: there is no class \"{}\" to draw {} from", classId, id);
+        return 0;
+    }
+    const auto clip = as<BitmapMovieClip>(found->create());
     if (!clip) {
         Log::error("BMC::generate Error: {} isn't a BitmapMovieClip", id);
         return 0;

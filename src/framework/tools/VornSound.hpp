@@ -39,7 +39,9 @@ public:
     double getRealVol(double volume) const;
 
     /// Starts one more channel, `startTime` milliseconds in. A `volume` other than -1 becomes the own volume.
-    /// Null when no channel is free; the sound then counts as playing until it is stopped.
+    /// Null when the mixer has no channel free: a silent channel that never ends is kept all the same, so the
+    /// sound counts as playing (and startOnce() does nothing) until it is stopped. Null too when playing
+    /// throws: the sound manager is warned and no channel is kept.
     virtual Ref<SoundChannel> play(double startTime = 0, int loops = 0, double volume = -1,
                                    VornSoundGetTimer* syncWith = nullptr);
     /// The same, but it gives the wrapper, follows no master and keeps the own volume.

@@ -71,4 +71,11 @@ double parseNumber(std::string_view text)
     return end.ec == std::errc{} && end.ptr == text.data() + text.size() ? sign * value : NOT_A_NUMBER;
 }
 
+int leadingInt(std::string_view source)
+{
+    const std::string_view number = text::trim(source);
+    const std::size_t sign = number.starts_with('-') || number.starts_with('+') ? 1 : 0;
+    return toInt(parseNumber(number.substr(0, number.find_first_not_of("0123456789", sign))));
+}
+
 } // namespace glisk

@@ -22,4 +22,7 @@ std::string numberToString(double value);
 /// anything else is not-a-number.
 double parseNumber(std::string_view text);
 
+/// The decimal integer that a text starts with, wrapped at 32 bits; 0 when there is none.
+int leadingInt(std::string_view source);
+
 } // namespace glisk

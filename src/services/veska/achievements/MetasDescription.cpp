@@ -2,7 +2,6 @@
 
 #include "framework/lang/ExtendedLocale.hpp"
 #include "runtime/core/Numbers.hpp"
-#include "runtime/core/Text.hpp"
 #include "runtime/io/XmlDocument.hpp"
 
 namespace glisk {
@@ -32,13 +31,6 @@ Ref<VeskaAchievement> readAchievement(pugi::xml_node node)
 }
 
 } // namespace
-
-int leadingInt(std::string_view source)
-{
-    const std::string_view number = text::trim(source);
-    const std::size_t sign = number.starts_with('-') || number.starts_with('+') ? 1 : 0;
-    return toInt(parseNumber(number.substr(0, number.find_first_not_of("0123456789", sign))));
-}
 
 MetasDescription MetasDescription::read(const XmlDocument& description)
 {

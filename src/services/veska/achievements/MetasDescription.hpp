@@ -12,9 +12,6 @@ class XmlDocument;
 using StatMap = std::map<std::string, VeskaStat, std::less<>>;
 using AchievementList = std::vector<Ref<VeskaAchievement>>;
 
-/// The decimal integer that a text starts with, wrapped at 32 bits; 0 when there is none.
-int leadingInt(std::string_view source);
-
 /// The records that "metas.xml" declares.
 struct MetasDescription
 {

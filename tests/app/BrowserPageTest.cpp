@@ -6,7 +6,6 @@
 #include "services/veska/VeskaSections.hpp"
 #include "services/veska/VeskaShopMgr.hpp"
 #include "services/veska/achievements/MetasMgr.hpp"
-#include "services/veska/slotmachine/SlotMachineModuleDatas.hpp"
 
 #include <gmock/gmock.h>
 
@@ -20,29 +19,6 @@ class BrowserPageTest : public BrowserTest
 {
 protected:
     static int stat(const char* id) { return veska().metasMgr->getStat(id)->getSumValue(); }
-
-    /// Starts a run, on a day whose spin is used up.
-    void beginRun()
-    {
-        profile().getSlotMachineDatas()->valid();
-        click("btnPlay");
-        waitFor("_Gmgr");
-    }
-
-    /// Clicks whatever closes the topmost screen until the main menu can be used.
-    void clickThroughToMenu()
-    {
-        const auto canUse = [](const char* name) { return shown(name) && isReachable(*shown(name)); };
-        for (int turn = 0; turn < 100 && !canUse("btnPlay"); ++turn) {
-            for (const char* control : {"pageCancel", "btnClose", "exit_btn"}) {
-                if (canUse(control))
-                    click(control);
-            }
-            step(10);
-        }
-        ASSERT_TRUE(canUse("btnPlay"));
-        EXPECT_FALSE(isBannerLocked());
-    }
 };
 
 TEST_F(BrowserPageTest, BothSoundSwitchesAgreeAndTheServerRemembers)

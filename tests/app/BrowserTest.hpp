@@ -5,6 +5,7 @@
 #include "local/server/LocalGameServer.hpp"
 #include "services/veska/VeskaLoader.hpp"
 #include "services/veska/VeskaProfile.hpp"
+#include "services/veska/slotmachine/SlotMachineModuleDatas.hpp"
 
 namespace glisk {
 
@@ -33,6 +34,29 @@ protected:
         EXPECT_EQ(std::pair(profile().zots(), profile().cash()), std::pair(zots, cash)) << "in the profile";
         EXPECT_EQ(std::pair(holdings()["zots"].toInt(), holdings()["cash"].toInt()), std::pair(zots, cash))
             << "on the server";
+    }
+
+    /// Starts a run, on a day whose spin is used up.
+    void beginRun()
+    {
+        profile().getSlotMachineDatas()->valid();
+        click("btnPlay");
+        waitFor("_Gmgr");
+    }
+
+    /// Clicks whatever closes the topmost screen until the main menu can be used.
+    void clickThroughToMenu()
+    {
+        const auto canUse = [](const char* name) { return shown(name) && isReachable(*shown(name)); };
+        for (int turn = 0; turn < 100 && !canUse("btnPlay"); ++turn) {
+            for (const char* control : {"pageCancel", "btnClose", "exit_btn"}) {
+                if (canUse(control))
+                    click(control);
+            }
+            step(10);
+        }
+        ASSERT_TRUE(canUse("btnPlay"));
+        EXPECT_FALSE(isBannerLocked());
     }
 
     /// Right after a start: the game shows what the server holds, down to the energy and every item.

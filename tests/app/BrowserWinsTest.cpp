@@ -1,6 +1,9 @@
 #include "app/BrowserTest.hpp"
+#include "drive/RunPlayer.hpp"
+#include "runtime/core/Text.hpp"
 #include "runtime/display/Sprite.hpp"
 #include "runtime/io/Transfers.hpp"
+#include "runtime/outside/OutsideServices.hpp"
 #include "services/veska/VeskaWinDatas.hpp"
 #include "services/veska/achievements/MetasMgr.hpp"
 
@@ -88,21 +91,50 @@ TEST_F(BrowserWinsTest, ARunWinsItsItemsAndNoPictureHoldsTheQueue)
     EXPECT_THAT(takeCalls(), testing::Not(testing::Contains(testing::HasSubstr("shop.xml"))));
 }
 
-TEST_F(BrowserWinsTest, TheServerKeepsWhatARunAndAMedalWin)
+// The game credits a medal's zots as its toast shows, and a bar for each run that ends. The server can tell
+// the bar and the medals on the best score from the score alone; the zots of the others go at the next login.
+TEST_F(BrowserWinsTest, ANewLoginKeepsTheBarOfEachRunAndTheMedalsOnTheBestScore)
 {
-    startToMenu();
-    veska().gameEnded();
-    waitFor("WinGeneric/mcView/Bitmap");
-    veska().metasMgr->updateStat("falling_serie", 3);
-    step(125);
-    expectBalances(155, 10);
+    const std::set<std::string> table = {
+        "Init",         "SetScore",  "GetScores", "BuyItemWithZots", "BuyItemWithCash",  "UseItem",
+        "GetStock",     "GetNbCash", "Code",      "RegisterGifts",   "ValidSlotMachine", "SetSoundSetting",
+        "UpdateRecords"};
+    struct Run
+    {
+        int tricksPerJump;
+        int shownZots;
+        int keptZots;
+    };
+    // 25000_SCORE, TRICK_BACKFLIP, 6_NO_FALLS and 8_NO_FALLS; then 150000_SCORE, TRICK_SWIM, 10_NO_FALLS,
+    // 50_TRICKS_NO_FALL, LEVEL6 and LEVEL8, the first four won again silently at the start.
+    const Run runs[] = {{1, 150 + 25, 150 + 5}, {3, 155 + 65, 155 + 5}};
 
-    profile().registerAchievement("SEQ_3_FALLS");
-    profile().registerAchievement("UNKNOWN");
-    step(5);
     startToMenu();
-    expectBalances(155, 10);
-    EXPECT_EQ(profile().getStockItem("energy_small").nb, 1);
+    int bars = 0;
+    for (const auto& [tricksPerJump, shownZots, keptZots] : runs) {
+        SCOPED_TRACE(tricksPerJump);
+        runtime().outside().takeCalls();
+        beginRun();
+        RunPlayer(*app, RunPlayer::Style::Perfect, tricksPerJump).playRun();
+        clickThroughToMenu();
+        ++bars;
+        EXPECT_EQ(bannerZots(), shownZots);
+        EXPECT_EQ(profile().getStockItem("energy_small").nb, bars);
+        std::set<std::string> sent;
+        for (const OutsideCall& call : runtime().outside().takeCalls()) {
+            if (call.service == "server" && call.call != "avatar" &&
+                call.call.find_first_of("./") == std::string::npos)
+                sent.insert(call.call);
+        }
+        EXPECT_TRUE(sent.contains("SetScore"));
+        EXPECT_TRUE(std::ranges::includes(table, sent))
+            << text::join(std::vector(sent.begin(), sent.end()), " ");
+
+        startToMenu();
+        expectAllAsOnTheServer();
+        EXPECT_EQ(std::pair(bannerZots(), profile().getStockItem("energy_small").nb),
+                  std::pair(keptZots, bars));
+    }
 }
 
 TEST_F(BrowserWinsTest, AWinRestsBelowTheTopEdgeAndLastsThreeSeconds)

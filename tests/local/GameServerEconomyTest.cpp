@@ -48,6 +48,37 @@ TEST_F(GameServerTest, SellsAtItsOwnPricesAndKeepsTheProfile)
     EXPECT_STREQ(profile->root().child_value("records"), R"({"stats":{"a<b":1}})");
 }
 
+// As shipped, the game grants an energy bar for each run that ends, and two medals on the best score pay 5
+// zots.
+TEST_F(GameServerTest, GrantsWhatTheGameGrantsForARunWhereItHasTheEconomy)
+{
+    struct Run
+    {
+        const char* edition;
+        int score;
+        int zots;
+        int bars;
+    };
+    const Run runs[] = {
+        {"glisk_browser", 1000, 150, 1},
+        {"glisk_browser", 25000, 155, 2},
+        {"glisk_browser", 24000, 155, 3},
+        {"glisk_browser", 30000, 155, 4},
+        // The phone shows no reward, and from then on every edition wins the medal silently.
+        {"glisk_mobile", 150000, 155, 4},
+        {"glisk_browser", 150000, 155, 5},
+    };
+    for (const auto& [edition, score, zots, bars] : runs) {
+        call("Ada", "Init", fmt::format(R"({{"game_version":"{}"}})", edition));
+        setScore("Ada", score);
+        EXPECT_EQ(std::pair(held("Ada", "zots").toInt(), held("Ada", "stock")["energy_small"].toInt()),
+                  std::pair(zots, bars))
+            << edition << " " << score;
+    }
+    setScore("Bo", 150000);
+    EXPECT_EQ(held("Bo", "zots"), 160);
+}
+
 TEST_F(GameServerTest, PaysACodeOnceToEachPlayer)
 {
     const std::tuple<const char*, const char*, const char*> cases[] = {

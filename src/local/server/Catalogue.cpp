@@ -6,6 +6,8 @@
 #include "runtime/io/XmlDocument.hpp"
 #include "runtime/library/Assets.hpp"
 
+#include <algorithm>
+
 namespace glisk {
 namespace {
 
@@ -65,10 +67,26 @@ void readSlotGains(Catalogue& catalogue, pugi::xml_node machine)
 
 void readWins(Catalogue& catalogue, pugi::xml_node wins, pugi::xml_node metas)
 {
-    for (const pugi::xml_node item : wins.child("items").child("stats").children())
-        catalogue.statItems.emplace(item.name(), item.child_value());
-    for (const pugi::xml_node medal : metas.child("achievements").children("achievement"))
-        catalogue.achievementZots[medal.child_value("id")] = medal.child("zots").text().as_int();
+    for (const pugi::xml_node item : wins.child("items").child("stats").children("games_ended"))
+        catalogue.runItems.emplace_back(item.child_value());
+
+    // A medal whose least score is 0 is won at the game's first start, where it pays nothing.
+    for (const pugi::xml_node medal : metas.child("achievements").children("achievement")) {
+        const auto conditions = medal.child("conditions").children("stat");
+        if (conditions.empty())
+            continue;
+        int score = 0;
+        bool onScoreAlone = true;
+        for (const pugi::xml_node condition : conditions) {
+            onScoreAlone =
+                onScoreAlone && std::string_view(condition.attribute("name").value()) == "highscore";
+            score = std::max(score, leadingInt(condition.attribute("value").value()));
+        }
+        if (onScoreAlone && score > 0)
+            catalogue.scoreMedals.push_back({.id = medal.child_value("id"),
+                                             .zots = leadingInt(medal.child_value("zots")),
+                                             .score = score});
+    }
 }
 
 void readRules(Catalogue& catalogue, pugi::xml_node root, const std::string& language)

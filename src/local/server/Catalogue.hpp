@@ -36,6 +36,14 @@ struct Catalogue
         unsigned weight = 0;
     };
 
+    /// A medal that the best score alone wins.
+    struct ScoreMedal
+    {
+        std::string id;
+        int zots = 0;
+        int score = 0;
+    };
+
     static Catalogue read(const Assets& assets, const std::string& language);
 
     std::map<std::string, Article> articles;
@@ -46,9 +54,9 @@ struct Catalogue
     std::map<std::string, double> refills;
     std::map<std::string, Code> codes;
     std::vector<SlotGain> slotGains;
-    /// The ids of the items that each update of a statistic wins.
-    std::multimap<std::string, std::string> statItems;
-    std::map<std::string, int> achievementZots;
+    /// The ids of the items that the game grants for each run that it counts as ended, one per grant.
+    std::vector<std::string> runItems;
+    std::vector<ScoreMedal> scoreMedals;
     /// The texts that tell the player why a request is refused, by reason.
     std::map<std::string, std::string> refusals;
 

@@ -30,7 +30,6 @@ constexpr Method METHODS[] = {
     {"GetNbZots", methods::getNbZots},
     {"GetNbCash", methods::getNbCash},
     {"Code", methods::code},
-    {"RegisterWin", methods::registerWin},
     {"RegisterGifts", methods::registerGifts},
     {"ValidSlotMachine", methods::validSlotMachine},
 };

@@ -24,6 +24,7 @@ Value updateRecords(Player& player, const Value& args);
 Value setSoundSetting(Player& player, const Value& args);
 
 // ScoreMethods.cpp
+/// Keeps the best score, and grants what the game grants for the run that it ends.
 Value setScore(Player& player, const Value& args);
 Value getScores(Player& player, const Value& args);
 
@@ -35,7 +36,6 @@ Value getStock(Player& player, const Value& args);
 Value getNbZots(Player& player, const Value& args);
 Value getNbCash(Player& player, const Value& args);
 Value code(Player& player, const Value& args);
-Value registerWin(Player& player, const Value& args);
 
 // GiftMethods.cpp
 Value registerGifts(Player& player, const Value& args);

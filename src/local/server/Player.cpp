@@ -10,6 +10,8 @@ constexpr double MAX_ENERGY = 100;
 
 } // namespace
 
+// Tables are only ever added, so that a file of an older build opens. A medal in "paid_achievements" is
+// settled: paid, or passed over where the game showed no reward.
 const Database::Sql Player::SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS players (
         uid TEXT PRIMARY KEY,
@@ -29,6 +31,7 @@ const Database::Sql Player::SCHEMA = R"(
         uid TEXT NOT NULL, item TEXT NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (uid, item));
     CREATE TABLE IF NOT EXISTS used_codes (uid TEXT NOT NULL, code TEXT NOT NULL, PRIMARY KEY (uid, code));
     CREATE TABLE IF NOT EXISTS paid_achievements (uid TEXT NOT NULL, id TEXT NOT NULL, PRIMARY KEY (uid, id));
+    CREATE TABLE IF NOT EXISTS editions (uid TEXT PRIMARY KEY, has_economy INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS gifts (
         request TEXT NOT NULL,
         sender TEXT NOT NULL,
@@ -85,6 +88,17 @@ bool Player::takeItem(const std::string& id)
 {
     return database.change("UPDATE stock SET count = count - 1 WHERE uid = ? AND item = ? AND count > 0",
                            {uid, id}) > 0;
+}
+
+bool Player::hasEconomy() const
+{
+    const Value row = database.row("SELECT has_economy FROM editions WHERE uid = ?", {uid});
+    return !row.isSet() || row["has_economy"].toBool();
+}
+
+void Player::setHasEconomy(bool hasEconomy)
+{
+    database.change("INSERT OR REPLACE INTO editions VALUES (?, ?)", {uid, hasEconomy});
 }
 
 double Player::energy() const

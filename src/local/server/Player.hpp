@@ -32,6 +32,11 @@ public:
     /// False when there is none.
     bool takeItem(const std::string& id);
 
+    /// Whether the game that last sent "Init" for the player has the economy, as all but the phone builds
+    /// have. True before any.
+    bool hasEconomy() const;
+    void setHasEconomy(bool hasEconomy);
+
     /// With what has come back since the last change.
     double energy() const;
     void addEnergy(double points);

@@ -41,6 +41,7 @@ Value init(Player& player, const Value& args)
 {
     // The phone builds announce no gift and offer no spin, so both wait for a visit in the browser.
     const bool hasEconomy = args["game_version"] != Value("glisk_mobile");
+    player.setHasEconomy(hasEconomy);
     if (hasEconomy)
         countVisit(player);
     const Value received = hasEconomy ? deliverGifts(player) : Value::list();

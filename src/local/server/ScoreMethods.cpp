@@ -31,6 +31,26 @@ Value::List board(Player& player, const Value& uids)
     return entries;
 }
 
+/// The game counts the run in "games_ended" and grants the items listed for that; its medals on the best
+/// score pay as their toasts show. Only the economy's editions do either: a medal won elsewhere is settled
+/// unpaid, since the game there showed no reward and wins it silently from then on.
+void settleRun(Player& player)
+{
+    const bool pays = player.hasEconomy();
+    if (pays) {
+        for (const std::string& item : player.catalogue.runItems)
+            player.addItem(item, 1);
+    }
+    const int best = player.record()["score"].toInt();
+    for (const Catalogue::ScoreMedal& medal : player.catalogue.scoreMedals) {
+        if (best >= medal.score &&
+            player.database.change("INSERT OR IGNORE INTO paid_achievements VALUES (?, ?)",
+                                   {player.uid, medal.id}) > 0 &&
+            pays)
+            player.addMoney(medal.zots, 0);
+    }
+}
+
 } // namespace
 
 Value setScore(Player& player, const Value& args)
@@ -38,6 +58,7 @@ Value setScore(Player& player, const Value& args)
     player.database.change(
         "UPDATE players SET score = ?2, score_tick = ?3 WHERE uid = ?1 AND (score IS NULL OR score < ?2)",
         {player.uid, wholeNumber(args, "score", 0, INT_MAX), player.now});
+    settleRun(player);
     return true;
 }
 

@@ -103,19 +103,4 @@ Value code(Player& player, const Value& args)
     return codeAnswer(CodeStatus::Won, gain.zots);
 }
 
-// Like a score, a win is taken on trust; only its worth is the server's own.
-Value registerWin(Player& player, const Value& args)
-{
-    const auto [first, last] = player.catalogue.statItems.equal_range(args["stat"].toString());
-    for (auto won = first; won != last; ++won)
-        player.addItem(won->second, 1);
-
-    const auto reward = player.catalogue.achievementZots.find(args["achievement"].toString());
-    if (reward != player.catalogue.achievementZots.end() &&
-        player.database.change("INSERT OR IGNORE INTO paid_achievements VALUES (?, ?)",
-                               {player.uid, reward->first}) > 0)
-        player.addMoney(reward->second, 0);
-    return true;
-}
-
 } // namespace glisk::methods

@@ -17,7 +17,6 @@ struct VeskaGameRemotingMgrMethods
     static constexpr std::string_view GET_NB_CASH = "GetNbCash";
     static constexpr std::string_view ADD_GIFTS_REQUESTS = "AddGiftsRequests";
     static constexpr std::string_view REGISTER_GIFTS = "RegisterGifts";
-    static constexpr std::string_view REGISTER_WIN = "RegisterWin";
     static constexpr std::string_view GET_SCORES = "GetScores";
     static constexpr std::string_view SET_SCORE = "SetScore";
     static constexpr std::string_view UPDATE_RECORDS = "UpdateRecords";

@@ -116,9 +116,6 @@ void VeskaLoader::askFocus()
 
 void VeskaLoader::addPopUpAchievement(const Ref<VeskaAchievement>& achievement)
 {
-    // Not left to the toast, which may wait in the queue until the player has gone.
-    if (useZots() && profile)
-        profile->registerAchievement(achievement->id());
     const auto toast = runtime().classes().create<VeskaGUIAchievementPopUp>(VeskaGUIAchievementPopUp::SKIN);
     toast->initialize(achievement);
     addVeskaModule(toast, layers().getScaleVeska());

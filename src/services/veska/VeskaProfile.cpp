@@ -49,13 +49,6 @@ void callAbout(std::string_view method, const std::string& id, VeskaProfile::Cal
                                                          std::move(answered), std::move(failed));
 }
 
-// The server says what a win is worth, so only its occasion is sent.
-void registerWin(const char* occasion, const std::string& id)
-{
-    VeskaLoader::getInstance().getRemotingGameMgr().call(VeskaGameRemotingMgrMethods::REGISTER_WIN,
-                                                         Value::map({{occasion, id}}));
-}
-
 } // namespace
 
 Value VeskaProfile::initialize(const Value& answer, const std::function<Ref<AScore>(int)>& scoreClass)
@@ -227,13 +220,7 @@ void VeskaProfile::update(std::string_view event, const std::string& key, const 
 
 void VeskaProfile::winItemOfStat(const std::string& stat, const Value& value)
 {
-    if (m_stock.winItemOfEvent(WIN_AND_USE_EVENT_TYPE_STAT, stat, value))
-        registerWin("stat", stat);
-}
-
-void VeskaProfile::registerAchievement(const std::string& id)
-{
-    registerWin("achievement", id);
+    m_stock.winItemOfEvent(WIN_AND_USE_EVENT_TYPE_STAT, stat, value);
 }
 
 void VeskaProfile::setServerTime(double seconds)

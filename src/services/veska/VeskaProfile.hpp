@@ -88,10 +88,8 @@ public:
     void win(std::string_view event, const Value& stats = {}, int score = -1);
     /// Grants what a statistic ("stats") or an identifier ("identifier") wins.
     void update(std::string_view event, const std::string& key, const Value& value = {});
-    /// Also tells the server, which grants the same.
+    /// Grants what a statistic wins, as `update` does with "stats".
     void winItemOfStat(const std::string& stat, const Value& value = {});
-    /// Has the server pay a medal's reward. The balance here grows when its toast shows.
-    void registerAchievement(const std::string& id);
 
     /// Sets the clock that follows the server's.
     void setServerTime(double seconds);

@@ -78,17 +78,16 @@ void VeskaStockMgr::askUnlockOwnedByItem(const VeskaStockItem& item)
     }
 }
 
-bool VeskaStockMgr::winItemOfEvent(std::string_view event, const std::string& key, const Value&)
+void VeskaStockMgr::winItemOfEvent(std::string_view event, const std::string& key, const Value&)
 {
     if (event != winRules::STAT && event != winRules::IDENTIFIER)
-        return false;
+        return;
     const pugi::xml_node rule = winRules::ruleOf(catalogue::rootOf(m_winAndUse), "items", event);
     for (const pugi::xml_node gain : rule.children(key.c_str())) {
         const std::string id = catalogue::textOf(gain);
         VeskaLoader::getInstance().addVeskaNotif({VeskaWinDatas::TYPE_GENERIC, 1, id}, true);
         addItem(id);
     }
-    return !rule.child(key.c_str()).empty();
 }
 
 } // namespace glisk

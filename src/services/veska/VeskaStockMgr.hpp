@@ -32,8 +32,8 @@ public:
 
     /// Grants one of each item that comes with an owned one and whose count is 0.
     void askUnlockOwnedByItem(const VeskaStockItem& item);
-    /// Grants and announces the items that a statistic or an identifier wins; false for none.
-    bool winItemOfEvent(std::string_view event, const std::string& key, const Value& value = {});
+    /// Grants and announces the items that a statistic or an identifier wins.
+    void winItemOfEvent(std::string_view event, const std::string& key, const Value& value = {});
 
 private:
     VeskaStockItem& entry(const std::string& id);

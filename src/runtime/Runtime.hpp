@@ -79,13 +79,7 @@ public:
     {
         if (void* found = findState(typeid(T)))
             return *static_cast<T*>(found);
-        const auto made = std::make_shared<T>();
-        addState(typeid(T), made);
-        if constexpr (std::derived_from<T, System>)
-            addSystem(*made);
-        if constexpr (std::derived_from<T, Object>)
-            finishConstruction(*made);
-        return *made;
+        return makeState<T, T>();
     }
 
     /// Makes a D the one T of this run, for a build or a test that needs its own kind of T; state<T>() then
@@ -95,13 +89,7 @@ public:
     {
         if (findState(typeid(T)))
             throwStateExists(typeid(T));
-        const auto made = std::make_shared<D>();
-        addState(typeid(T), std::shared_ptr<T>(made));
-        if constexpr (std::derived_from<T, System>)
-            addSystem(*made);
-        if constexpr (std::derived_from<T, Object>)
-            finishConstruction(*made);
-        return *made;
+        return makeState<T, D>();
     }
 
     /// Runs one frame, without drawing.
@@ -135,6 +123,19 @@ public:
 private:
     friend void retainForFrame(Ref<Object> object);
     struct Parts;
+
+    /// Stores the state as a T, so that state<T>() finds its T part.
+    template <class T, class D>
+    D& makeState()
+    {
+        const auto made = std::make_shared<D>();
+        addState(typeid(T), std::shared_ptr<T>(made));
+        if constexpr (std::derived_from<T, System>)
+            addSystem(*made);
+        if constexpr (std::derived_from<T, Object>)
+            finishConstruction(*made);
+        return *made;
+    }
 
     void* findState(const std::type_info& type) const;
     void addState(const std::type_info& type, std::shared_ptr<void> state);

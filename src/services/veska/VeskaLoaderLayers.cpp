@@ -57,26 +57,22 @@ void VeskaLoader::applyScaleToPopUp(int gameWidth, int gameHeight)
 
 void VeskaLoader::onModuleModalOn(const Event*)
 {
-    if (!layers().modules().isModal())
-        setModalModule(true);
+    setModalModule(true);
 }
 
 void VeskaLoader::onModuleModalOff(const Event*)
 {
-    if (layers().modules().isModal())
-        setModalModule(false);
+    setModalModule(false);
 }
 
 void VeskaLoader::onPopupModalOn(const Event*)
 {
-    if (!layers().popUps().isModal())
-        setModalPopUp(true);
+    setModalPopUp(true);
 }
 
 void VeskaLoader::onPopupModalOff(const Event*)
 {
-    if (layers().popUps().isModal())
-        setModalPopUp(false);
+    setModalPopUp(false);
 }
 
 void VeskaLoader::setModalPopUp(bool on)

@@ -19,7 +19,6 @@ public:
     /// The picture is taken when it turns on, and is not refreshed. Turning it on or off again changes
     /// nothing.
     void setModal(bool on);
-    bool isModal() const { return m_isModal; }
 
 protected:
     void construct() override;

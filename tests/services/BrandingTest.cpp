@@ -1,41 +1,9 @@
-#include "framework/FrameworkClasses.hpp"
-#include "framework/system/Config.hpp"
-#include "services/ServicesClasses.hpp"
-#include "services/veska/VeskaLoader.hpp"
-#include "services/viral/ViralAnimStart.hpp"
-#include "support/RuntimeTest.hpp"
+#include "services/IntroTest.hpp"
 
 namespace glisk {
 namespace {
 
-class BrandingTest : public RuntimeTest
-{
-protected:
-    void prepare() override
-    {
-        defineFrameworkClasses(runtime().classes());
-        defineServicesClasses(runtime().classes());
-        Config::fields().stage = &stage();
-    }
-
-    void playIntro(int count, bool installed = true)
-    {
-        Config::set("AppMobile", installed);
-        for (int i = 0; i < count; ++i)
-            clips.push_back(
-                runtime().classes().create<ViralAnimStart>("net.tarvik.viral.ViralAnimStartDefault"));
-        VeskaLoader& veska = VeskaLoader::getInstance();
-        veska.addEventListener(VeskaLoaderEvent::BRANDING_INTRO_END, {nullptr, [this] { ++launches; }});
-        veska.initialize({.stage = &stage(), .introClips = clips, .gameWidth = 800, .gameHeight = 500});
-        veska.launchBranding();
-    }
-
-    /// On a phone.
-    static constexpr int CLIP_FRAMES = 41;
-
-    std::vector<Ref<ViralAnimStart>> clips;
-    int launches = 0;
-};
+using BrandingTest = IntroTest;
 
 TEST_F(BrandingTest, WithNoClipTheGameLaunchesAtOnce)
 {

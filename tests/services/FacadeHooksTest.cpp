@@ -1,12 +1,7 @@
-#include "framework/FrameworkClasses.hpp"
 #include "framework/gui/PopUpContentNx.hpp"
 #include "framework/gui/PopUpMgrNx.hpp"
-#include "framework/system/Config.hpp"
-#include "services/ServicesClasses.hpp"
+#include "services/IntroTest.hpp"
 #include "services/veska/VeskaLayers.hpp"
-#include "services/veska/VeskaLoader.hpp"
-#include "services/viral/ViralAnimStart.hpp"
-#include "support/RuntimeTest.hpp"
 
 #include <gmock/gmock.h>
 
@@ -73,30 +68,25 @@ private:
     }
 };
 
-class FacadeHooksTest : public RuntimeTest
+class FacadeHooksTest : public IntroTest
 {
 protected:
     void prepare() override
     {
-        defineFrameworkClasses(runtime().classes());
-        defineServicesClasses(runtime().classes());
-        Config::fields().stage = &stage();
+        IntroTest::prepare();
         loadSymbols(R"(
             <symbol class="Plain" base="PopUpContentNx">
               <look name="interS" base="PopUpContentInterS"><shape box="0 0 100 60"/></look>
             </symbol>)");
     }
 
-    /// `installed` false is a phone's browser.
+    /// With one clip. `installed` false is a phone's browser.
     HookedLoader& startServices(bool installed, bool passOn = true)
     {
-        Config::set("AppMobile", installed);
         HookedLoader& veska = runtime().provideState<VeskaLoader, HookedLoader>();
         veska.passOn = passOn;
-        veska.addEventListener(VeskaLoaderEvent::BRANDING_INTRO_END, {nullptr, [this] { ++launches; }});
-        clip = runtime().classes().create<ViralAnimStart>("net.tarvik.viral.ViralAnimStartDefault");
-        veska.initialize({.stage = &stage(), .introClips = {clip}, .gameWidth = 800, .gameHeight = 500});
-        veska.launchBranding();
+        playIntro(1, installed);
+        clip = clips.front();
         return veska;
     }
 
@@ -113,11 +103,7 @@ protected:
         veska.layers().popUps().popUps().removePopup(*popUp);
     }
 
-    /// On a phone.
-    static constexpr int CLIP_FRAMES = 41;
-
     Ref<ViralAnimStart> clip;
-    int launches = 0;
 };
 
 TEST_F(FacadeHooksTest, TheStartAndTheModalPicturesGoThroughTheHooks)
